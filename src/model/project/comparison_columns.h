@@ -1,0 +1,80 @@
+#pragma once
+// The three comparison columns of the main window, without the window: each row's system kind,
+// its freeze flag and its description, the description preview line, and the rules that tie
+// them together. A kind may be chosen in one row only; choosing it elsewhere sets the other row
+// to "None". A frozen row keeps the user's description; an unfrozen one follows its choice.
+//
+// The window shows this state and forwards the user's choices; a change made here from code
+// runs the same handling as the user's click (only when the value really changes), so one
+// choice may rebuild up to three descriptions in a nest.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/project/system_type.h"
+#include "model/records/project_rec.h"
+
+namespace pellavan::model {
+
+class ComparisonColumns {
+ public:
+  static constexpr int kRows = 3;
+
+  // The name of the loop record with that id in the loop catalogue the unit options choose,
+  // or nothing when there is none (the project's stored loop name is used instead).
+  using LoopNameLookup = std::function<std::optional<std::string>(Int16 loop_id)>;
+
+  struct Row {
+    SystemType selected = SystemType::NoSystem;
+    bool frozen = false;
+    std::string description;  // UTF-8, as the description box shows it
+  };
+
+  explicit ComparisonColumns(LoopNameLookup lookup);
+
+  // n is 1..3.
+  [[nodiscard]] const Row& row(int n) const;
+  // The last description built, of any row, until cleared.
+  [[nodiscard]] const std::string& preview() const { return preview_; }
+  void clear_preview() { preview_.clear(); }
+
+  // The option button of `kind` in row n becomes selected; nothing happens when it already was.
+  void select(int n, SystemType kind, const ProjectRec& rec);
+  // The freeze box of row n changes; a change rebuilds the row's description.
+  void set_frozen(int n, bool frozen, const ProjectRec& rec);
+  // The user's own text in row n's box.
+  void set_description(int n, std::string text);
+
+  // Builds row n's description into the preview line and, unless the row is frozen, its box.
+  // Row 1 first refreshes the three loop texts, which rows 2 and 3 then use as they are.
+  void Show_Unit(int n, const ProjectRec& rec);
+
+  // Whether some row has chosen the kind: its system button and menu entry are enabled.
+  [[nodiscard]] bool chosen(SystemType kind) const;
+
+  // Copies the rows into rec: descriptions cut or padded to 75 characters, freeze flags,
+  // type codes, and the current file tag "KQ7".
+  void Store_Selections(ProjectRec& rec) const;
+
+  // The main window's activation: freeze flags, then each row's stored kind (a code naming no
+  // kind keeps the row's choice), then the preview line is emptied.
+  void restore(const ProjectRec& rec);
+
+  // A new or opened project: descriptions from rec (trimmed when opened), then freeze flags and
+  // kinds as restore() sets them.
+  void load(const ProjectRec& rec, bool trim_descriptions);
+
+ private:
+  Row& row_ref(int n);
+  void refresh_loop_texts(const ProjectRec& rec);
+  [[nodiscard]] std::string built_description(SystemType kind, const ProjectRec& rec) const;
+
+  LoopNameLookup lookup_;
+  std::array<Row, kRows> rows_{};
+  std::string preview_;
+  std::string geo_a_loop_, geo_b_loop_, geo_t_loop_;
+};
+
+}  // namespace pellavan::model
