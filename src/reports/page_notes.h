@@ -1,0 +1,24 @@
+#pragma once
+// The notes a printed report carries under its block: each figure the report shows that the
+// analysis could not settle on, with its range, in the words of the results warning. A report of
+// settled results carries none and prints as it always did.
+
+#include <string>
+#include <vector>
+
+#include "reports/report_table.h"
+#include "workbook/filler/unsettled_results.h"
+#include "workbook/results_words.h"
+
+namespace pellavan::reports {
+
+// What the last fill could not settle on, and how its figures are shown.
+struct UnsettledFigures {
+  std::vector<workbook::FigureSpan> spans;  // each beyond its limits
+  workbook::ResultsDisplay display;
+};
+
+[[nodiscard]] std::vector<std::string> page_notes(const Report& report,
+                                                  const UnsettledFigures& unsettled);
+
+}  // namespace pellavan::reports
