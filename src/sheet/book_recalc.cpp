@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "sheet/book.h"
+#include "sheet/book_impl.h"
 #include "sheet/calc/group_settling.h"
 #include "sheet/calc/interpreter.h"
 #include "sheet/errors.h"
@@ -25,7 +25,7 @@ bool moved_beyond(Value old, Value now, double limit, double& delta) {
 
 }  // namespace
 
-[[gnu::always_inline]] inline Value Book::compute(std::uint32_t eval) {
+[[gnu::always_inline]] inline Value Book::Impl::compute(std::uint32_t eval) {
   const Eval& f = evals_[eval];
   Value& value = values_[f.cell];
   if (!eval_live_[eval]) return value;  // overwritten by a constant since the build
@@ -41,7 +41,7 @@ bool moved_beyond(Value old, Value now, double limit, double& delta) {
   return std::exchange(value, v);
 }
 
-void Book::apply_seeds() {
+void Book::Impl::apply_seeds() {
   for (const LoopItem& item : schedule_.items) {
     if (!item.circular) continue;
     for (std::uint32_t k = item.first; k < item.end; ++k) {
@@ -54,10 +54,9 @@ void Book::apply_seeds() {
   }
 }
 
-void Book::recalc() {
+const RecalcReport& Book::Impl::recalc() {
   if (structure_dirty_) rebuild_structure();
   report_ = RecalcReport{};
-  cycles_.clear();
   context_ = EvalContext{values_.data(), nullptr, &pool_, today_serial(clock_)};
   apply_seeds();
   const auto loop_end =
@@ -66,7 +65,8 @@ void Book::recalc() {
   iterate();
   for (std::uint32_t e = loop_end; e < evals_.size(); ++e) compute(e);
   touch();
-  cycles_generation_ = generation_;
+  report_.generation = generation_;
+  return report_;
 }
 
 // Each pass visits every item of the loop region in order. The iteration ends after the first pass
@@ -77,153 +77,220 @@ void Book::recalc() {
 // changed nothing, and whose inputs have not changed since, is skipped: computing it again would
 // give the same values. A group whose passes cycle, or crawl past the pass cap, is brought to rest
 // as GroupSettling says; once settled, it stays so while only pass counters among its inputs move.
-void Book::iterate() {
-  const std::vector<LoopItem>& items = schedule_.items;
-  if (items.empty()) return;
-  const Eval* const loop = evals_.data() + schedule_.before.size();  // by place in the region
+class Book::Impl::Iteration {
+ public:
+  explicit Iteration(Impl& book)
+      : book_(book),
+        items_(book.schedule_.items),
+        loop_(book.evals_.data() + book.schedule_.before.size()),
+        loop_start_(static_cast<std::uint32_t>(book.schedule_.before.size())),
+        limit_(book.settings_.change_limit),
+        stale_(book.schedule_.loop_cells.size(), 0),
+        computed_in_(items_.size(), 0),
+        changed_in_(items_.size(), 0),
+        report_of_(items_.size(), -1),
+        settling_(items_.size(), book.settings_.change_limit, book.settings_.max_passes),
+        change_at_(book.schedule_.loop_cells.size(), 0.0) {}
+
+  void run() {
+    add_group_reports();
+    bool moving = true;
+    bool confirming = false;
+    int pass = 0;
+    while (pass < book_.settings_.max_passes) {
+      ++pass;
+      const PassOutcome outcome = run_pass(pass);
+      moving = outcome.moving;
+      book_.report_.last_change = outcome.largest;
+      if (outcome.moving) {
+        confirming = false;
+      } else if (outcome.counter_moved && !confirming) {
+        confirming = true;
+      } else {
+        break;
+      }
+    }
+    book_.report_.passes = pass;
+    book_.report_.converged = !moving;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (settling_.settled(i)) book_.report_.cycles.push_back(settling_.cycle(i));
+  }
+
+ private:
+  // What one item's computation in a pass did.
+  struct ItemChange {
+    bool changed = false;      // a cell changed at all
+    double largest = 0.0;      // the largest move of a number
+    std::uint32_t beyond = 0;  // cells that moved beyond the limit
+  };
+  struct PassOutcome {
+    bool moving = false;         // a counted cell moved beyond the limit
+    bool counter_moved = false;  // a pass counter that the loop reads changed
+    double largest = 0.0;        // the largest move of a counted number
+  };
+
+  // A GroupReport for each circular group, in the order the passes visit them.
+  void add_group_reports() {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (!items_[i].circular) continue;
+      report_of_[i] = static_cast<int>(book_.report_.groups.size());
+      const auto cells = book_.schedule_.cells(items_[i]);
+      GroupReport group;
+      group.first_cell = book_.formulas_[*std::min_element(cells.begin(), cells.end())].pos;
+      const auto live = book_.eval_live_.begin() + static_cast<std::ptrdiff_t>(loop_start_);
+      group.cells = static_cast<std::uint32_t>(
+          std::count(live + items_[i].first, live + items_[i].end, std::uint8_t{1}));
+      group.counter = items_[i].counter;
+      book_.report_.groups.push_back(group);
+    }
+  }
+
+  // Every item once, in order.
+  PassOutcome run_pass(int pass) {
+    PassOutcome outcome;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const LoopItem& item = items_[i];
+      if (skipped(i)) continue;
+      const ItemChange change = compute_item(item, pass);
+      computed_in_[i] = pass;
+      if (change.changed) changed_in_[i] = pass;
+      if (item.counted() && change.beyond > 0) bring_to_rest(i, pass, change.largest);
+      if (item.counted()) {
+        outcome.moving = outcome.moving || change.beyond > 0;
+        outcome.largest = std::max(outcome.largest, change.largest);
+      } else if (item.counter && item.read_in_loop) {
+        outcome.counter_moved = outcome.counter_moved || change.changed;
+      }
+      if (report_of_[i] >= 0) add_to_report(i, change);
+    }
+    return outcome;
+  }
+
+  // Whether computing the item again would give the same values: it changed nothing when last
+  // computed, or is settled, and its inputs stood still since. A settled group whose inputs
+  // moved takes plain passes again.
+  bool skipped(std::size_t i) {
+    const bool settled = settling_.settled(i);
+    if (!settled && (computed_in_[i] == 0 || changed_in_[i] >= computed_in_[i])) return false;
+    // A counter moves every pass: a settled group that read it would never stay settled.
+    const auto inputs = book_.schedule_.inputs(items_[i]);
+    const bool inputs_settled = std::all_of(inputs.begin(), inputs.end(), [&](std::uint32_t j) {
+      return (settled && items_[j].counter) || changed_in_[j] <= computed_in_[i];
+    });
+    if (inputs_settled) return true;
+    if (settled) settling_.release(i);
+    return false;
+  }
+
+  // Computes the item's cells that an input change made stale (every cell in the first pass),
+  // marking the readers of each changed one stale in turn.
+  ItemChange compute_item(const LoopItem& item, int pass) {
+    ItemChange change;
+    for (std::uint32_t k = item.first; k < item.end; ++k) {
+      change_at_[k] = 0.0;
+      if (pass > 1 && !stale_[k]) continue;
+      stale_[k] = 0;
+      const Value old = book_.compute(loop_start_ + k);
+      const Value now = book_.values_[loop_[k].cell];
+      if (identical(old, now)) continue;
+      changed_cell(k);
+      change.changed = true;
+      double delta = 0.0;
+      if (moved_beyond(old, now, limit_, delta)) ++change.beyond;
+      if (old.is_number() && now.is_number()) change_at_[k] = now.as_number() - old.as_number();
+      change.largest = std::max(change.largest, delta);
+    }
+    return change;
+  }
+
+  // A group that moved beyond the limit, as GroupSettling judges its pass: a crawl is moved on
+  // along its geometric series, a cycle settled at its mean.
+  void bring_to_rest(std::size_t i, int pass, double largest) {
+    const LoopItem& item = items_[i];
+    watched_.clear();
+    for (std::uint32_t k = item.first; k < item.end; ++k) {
+      if (!GroupSettling::watched(pass)) break;
+      watched_.push_back(book_.values_[loop_[k].cell]);
+    }
+    const auto inputs = book_.schedule_.inputs(item);
+    const bool inputs_changed = std::any_of(
+        inputs.begin(), inputs.end(), [&](std::uint32_t j) { return changed_in_[j] == pass; });
+    const GroupSettling::Verdict verdict =
+        settling_.moved(i, pass, watched_, largest, inputs_changed);
+    const double on = verdict.move_on;
+    for (std::uint32_t k = item.first; on > 0.0 && k < item.end; ++k) {
+      if (change_at_[k] == 0.0) continue;
+      Value& v = book_.values_[loop_[k].cell];
+      v = Value::number(v.as_number() + change_at_[k] * on);
+      changed_cell(k);
+    }
+    if (!verdict.settle) return;
+    const auto mean = settling_.mean(i);
+    for (std::uint32_t k = item.first; k < item.end; ++k) {
+      Value& v = book_.values_[loop_[k].cell];
+      if (identical(v, mean[k - item.first])) continue;
+      v = mean[k - item.first];
+      changed_cell(k);
+    }
+  }
+
+  void add_to_report(std::size_t i, const ItemChange& change) {
+    GroupReport& group = book_.report_.groups[static_cast<std::size_t>(report_of_[i])];
+    ++group.passes;
+    group.last_change = change.largest;
+    group.last_changed_cells = change.beyond;
+    group.cycle_round = settling_.settled(i) ? settling_.cycle(i).round : 0;
+  }
+
   // A cell none of whose loop-region inputs changed since it was last computed would give the
   // same value again: after the first pass it is skipped. A change marks the cells that read
   // the changed one as stale (a cell that reads itself too), by place in the loop region.
-  std::vector<std::uint8_t> stale(schedule_.loop_cells.size(), 0);
-  const auto changed_cell = [&](std::uint32_t k) {
-    for (const std::uint32_t reader : schedule_.readers_of(k)) stale[reader] = 1;
-  };
-  std::vector<int> computed_in(items.size(), 0);  // pass of the item's last computation
-  std::vector<int> changed_in(items.size(), 0);   // pass of its last change of any size
-  std::vector<int> report_of(items.size(), -1);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!items[i].circular) continue;
-    report_of[i] = static_cast<int>(report_.groups.size());
-    const auto cells = schedule_.cells(items[i]);
-    GroupReport group;
-    group.first_cell = formulas_[*std::min_element(cells.begin(), cells.end())].pos;
-    const auto live = eval_live_.begin() + static_cast<std::ptrdiff_t>(schedule_.before.size());
-    group.cells = static_cast<std::uint32_t>(
-        std::count(live + items[i].first, live + items[i].end, std::uint8_t{1}));
-    group.counter = items[i].counter;
-    report_.groups.push_back(group);
+  void changed_cell(std::uint32_t k) {
+    for (const std::uint32_t reader : book_.schedule_.readers_of(k)) stale_[reader] = 1;
   }
 
-  GroupSettling settling(items.size(), settings_.change_limit, settings_.max_passes);
-  std::vector<Value> values;
-  std::vector<double> change_at(schedule_.loop_cells.size(), 0.0);  // of this pass, by loop index
+  Impl& book_;
+  const std::vector<LoopItem>& items_;
+  const Eval* const loop_;  // by place in the loop region
+  const std::uint32_t loop_start_;
+  const double limit_;
+  std::vector<std::uint8_t> stale_;  // by place in the loop region
+  std::vector<int> computed_in_;     // pass of the item's last computation
+  std::vector<int> changed_in_;      // pass of its last change of any size
+  std::vector<int> report_of_;       // its place in the report's groups, -1 for none
+  GroupSettling settling_;
+  std::vector<Value> watched_;     // a group's values for GroupSettling
+  std::vector<double> change_at_;  // of this pass, by place in the loop region
+};
 
-  const double limit = settings_.change_limit;
-  bool moving = true;
-  bool confirming = false;
-  int pass = 0;
-  while (pass < settings_.max_passes) {
-    ++pass;
-    moving = false;
-    bool counter_moved = false;
-    double largest = 0.0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const LoopItem& item = items[i];
-      const bool settled = settling.settled(i);
-      if (settled || (computed_in[i] > 0 && changed_in[i] < computed_in[i])) {
-        // A counter moves every pass: a settled group that read it would never stay settled.
-        const auto inputs = schedule_.inputs(item);
-        const bool inputs_settled = std::all_of(inputs.begin(), inputs.end(), [&](std::uint32_t j) {
-          return (settled && items[j].counter) || changed_in[j] <= computed_in[i];
-        });
-        if (inputs_settled) continue;
-        if (settled) settling.release(i);
-      }
-      bool changed = false;
-      double item_largest = 0.0;
-      std::uint32_t beyond = 0;
-      for (std::uint32_t k = item.first; k < item.end; ++k) {
-        change_at[k] = 0.0;
-        if (pass > 1 && !stale[k]) continue;
-        stale[k] = 0;
-        const Value old = compute(static_cast<std::uint32_t>(schedule_.before.size()) + k);
-        const Value now = values_[loop[k].cell];
-        if (identical(old, now)) continue;
-        changed_cell(k);
-        changed = true;
-        double delta = 0.0;
-        if (moved_beyond(old, now, limit, delta)) ++beyond;
-        if (old.is_number() && now.is_number()) change_at[k] = now.as_number() - old.as_number();
-        item_largest = std::max(item_largest, delta);
-      }
-      computed_in[i] = pass;
-      if (changed) changed_in[i] = pass;
-      if (item.counted() && beyond > 0) {
-        values.clear();
-        for (std::uint32_t k = item.first; k < item.end; ++k) {
-          if (!GroupSettling::watched(pass)) break;
-          values.push_back(values_[loop[k].cell]);
-        }
-        const auto inputs = schedule_.inputs(item);
-        const bool inputs_changed = std::any_of(
-            inputs.begin(), inputs.end(), [&](std::uint32_t j) { return changed_in[j] == pass; });
-        const GroupSettling::Verdict verdict =
-            settling.moved(i, pass, values, item_largest, inputs_changed);
-        const double on = verdict.move_on;
-        for (std::uint32_t k = item.first; on > 0.0 && k < item.end; ++k) {
-          if (change_at[k] == 0.0) continue;
-          Value& v = values_[loop[k].cell];
-          v = Value::number(v.as_number() + change_at[k] * on);
-          changed_cell(k);
-        }
-        if (verdict.settle) {
-          const auto mean = settling.mean(i);
-          for (std::uint32_t k = item.first; k < item.end; ++k) {
-            Value& v = values_[loop[k].cell];
-            if (identical(v, mean[k - item.first])) continue;
-            v = mean[k - item.first];
-            changed_cell(k);
-          }
-        }
-      }
-      if (item.counted()) {
-        moving = moving || beyond > 0;
-        largest = std::max(largest, item_largest);
-      } else if (item.counter && item.read_in_loop) {
-        counter_moved = counter_moved || changed;
-      }
-      if (report_of[i] >= 0) {
-        GroupReport& group = report_.groups[static_cast<std::size_t>(report_of[i])];
-        ++group.passes;
-        group.last_change = item_largest;
-        group.last_changed_cells = beyond;
-        group.cycle_round = settling.settled(i) ? settling.cycle(i).round : 0;
-      }
-    }
-    report_.last_change = largest;
-    if (moving) {
-      confirming = false;
-    } else if (counter_moved && !confirming) {
-      confirming = true;
-    } else {
-      break;
-    }
-  }
-  report_.passes = pass;
-  report_.converged = !moving;
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (settling.settled(i)) cycles_.push_back(settling.cycle(i));
+void Book::Impl::iterate() {
+  if (schedule_.items.empty()) return;
+  Iteration(*this).run();
 }
 
-int Book::cycle_round() const {
-  if (cycles_.empty()) return 0;
-  check_cycles();
+int RecalcReport::cycle_round() const {
   std::uint32_t longest = 0;
-  for (const SettledCycle& c : cycles_) longest = std::max(longest, c.round);
+  for (const SettledCycle& c : cycles) longest = std::max(longest, c.round);
   return static_cast<int>(longest);
 }
 
-void Book::check_cycles() const {
-  if (generation_ != cycles_generation_)
+void Book::Impl::check_cycles(const RecalcReport& report) const {
+  if (generation_ != report.generation)
     throw BadCall("the cells changed since the recalculation that went round the cycles");
+  // A report of another book at the same generation names other groups.
+  for (const SettledCycle& c : report.cycles) {
+    if (c.item >= schedule_.items.size() ||
+        c.cells() != schedule_.items[c.item].end - schedule_.items[c.item].first)
+      throw BadCall("the cycles are of another book's recalculation");
+  }
 }
 
 // The states go back into the groups' cells; what reads them is computed in the order of
 // calculation, the circular groups excepted (pass counters would count on).
-void Book::put_cycles_at(int k) {
+void Book::Impl::put_cycles_at(const RecalcReport& report, int k) {
   context_.values = values_.data();  // a copy of the book computes on its own cells
   const Eval* const loop = evals_.data() + schedule_.before.size();
-  for (const SettledCycle& c : cycles_) {
+  for (const SettledCycle& c : report.cycles) {
     const LoopItem& item = schedule_.items[c.item];
     const auto state = c.state(static_cast<std::size_t>(k));
     for (std::uint32_t cell = item.first; cell < item.end; ++cell)
@@ -238,22 +305,23 @@ void Book::put_cycles_at(int k) {
   for (std::uint32_t e = loop_end; e < evals_.size(); ++e) compute(e);
 }
 
-void Book::put_cycle_state(int k) {
-  check_cycles();
+void Book::Impl::put_cycle_state(const RecalcReport& report, int k) {
+  check_cycles(report);
   if (k < 0) throw BadCall("the states of a cycle are counted from 0");
   const std::uint64_t computed = report_.formulas_computed;
-  put_cycles_at(k);
+  put_cycles_at(report, k);
   report_.formulas_computed = computed;
   touch();
 }
 
-void Book::visit_cycle_states(const std::function<void()>& at) {
-  const int round = cycle_round();
-  if (round == 0) return;
+void Book::Impl::visit_cycle_states(const RecalcReport& report, const std::function<void()>& at) {
+  if (report.cycles.empty()) return;
+  check_cycles(report);
+  const int round = report.cycle_round();
   // Puts the values back on every way out, `at` throwing too: into as many cells as they came
   // from, so the copy needs no memory and cannot throw.
   struct Restore {
-    Book& book;
+    Impl& book;
     const std::vector<Value> settled;
     const std::uint64_t computed;
     ~Restore() {
@@ -262,7 +330,7 @@ void Book::visit_cycle_states(const std::function<void()>& at) {
     }
   } const restore{*this, values_, report_.formulas_computed};
   for (int k = 0; k < round; ++k) {
-    put_cycles_at(k);
+    put_cycles_at(report, k);
     at();
   }
 }
