@@ -50,8 +50,9 @@ class AnalysisSession {
   // Fill_ReportWorkbook as a system window's run timer and the report timer call it: every
   // input written, one recalculation, the charts drawn, the results read back. When the results
   // are unusable, or a figure of them was not settled on, one warning naming each is shown over
-  // `parent`.
-  workbook::FillOutcome Fill_ReportWorkbook(QWidget* parent, const QString& project_file_title);
+  // `parent`: of what concerns `system`'s results, where a system's window runs it, else of all.
+  workbook::FillOutcome Fill_ReportWorkbook(QWidget* parent, const QString& project_file_title,
+                                            std::optional<model::SystemType> system = std::nullopt);
   // The figures the last fill could not settle on: the workbook's values are that fill's, and the
   // printed reports name them.
   [[nodiscard]] const std::vector<workbook::FigureSpan>& unsettled() const { return unsettled_; }

@@ -8,13 +8,16 @@
 #include "loads/input/rate_transfer.h"
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
+#include "model/project/system_kinds.h"
 #include "model/text/cp1252.h"
+#include "systems/conventional/coil_combinations.h"
 #include "systems/conventional/conventional_block.h"
 #include "systems/conventional/conventional_checks.h"
 #include "systems/conventional/minimum_input.h"
 #include "systems/geo/geo_blocks.h"
 #include "systems/geo/geo_checks.h"
 #include "systems/geo/geo_t_block.h"
+#include "systems/geo/geo_t_capacity_limits.h"
 
 namespace pellavan::systems {
 
@@ -44,40 +47,68 @@ constexpr RangeCheck kGeoTQuantity[] = {geo::geo_t_quantity_row({}, geo::kGeoTBl
 using model::number_field;
 using model::setting;
 
-// The settings the windows hold in controls of fixed choices. The load corrections' scroll bars
-// run from 1 to 5 (0 stands for 3, their middle).
+// The values each kind of control can hold.
+constexpr double kCheckBox[] = {0, 1};
+// The load corrections' scroll bars run from 1 to 5; 0 stands for 3, their middle.
+constexpr double kLoadCorrection[] = {0, 1, 2, 3, 4, 5};
+// Geo A's hydronic application: none, or one of its four options.
+constexpr double kHydronicModes[] = {0, 1, 2, 3, 4};
+
 constexpr RangeCheck kLoadSettings[] = {
-    setting("Continuous Fan Choice", number_field<&ProjectRec::Loads_ContFan>(), 0, 1),
-    setting("Solar Gains Setting", number_field<&ProjectRec::Loads_SolarGain>(), 0, 5),
-    setting("Occupancy Level Setting", number_field<&ProjectRec::Loads_OccupancyGain>(), 0, 5),
-    setting("Base Electric Load Setting", number_field<&ProjectRec::Loads_ElecGain>(), 0, 5),
-    setting("Construction Quality Setting", number_field<&ProjectRec::Loads_Construction>(), 0, 5),
-    setting("Sensible Cooling Choice", number_field<&ProjectRec::Loads_SensibleMode>(), 0, 1),
+    setting("Continuous Fan Choice", number_field<&ProjectRec::Loads_ContFan>(), kCheckBox),
+    setting("Solar Gains Setting", number_field<&ProjectRec::Loads_SolarGain>(), kLoadCorrection),
+    setting("Occupancy Level Setting", number_field<&ProjectRec::Loads_OccupancyGain>(),
+            kLoadCorrection),
+    setting("Base Electric Load Setting", number_field<&ProjectRec::Loads_ElecGain>(),
+            kLoadCorrection),
+    setting("Construction Quality Setting", number_field<&ProjectRec::Loads_Construction>(),
+            kLoadCorrection),
+    setting("Sensible Cooling Choice", number_field<&ProjectRec::Loads_SensibleMode>(), kCheckBox),
 };
 
 constexpr std::array<RangeCheck, 3> geo_settings(const geo::GeoBlock& b) {
-  return {setting("Hot Water Generator Choice", b.hw_generator, 0, 1),
-          setting("Loop/Well Hybrid Choice", b.loop_hybrid, 0, 1),
-          setting("Auto Size Choice", b.auto_size, 0, 1)};
+  return {setting("Hot Water Generator Choice", b.hw_generator, kCheckBox),
+          setting("Loop/Well Hybrid Choice", b.loop_hybrid, kCheckBox),
+          setting("Auto Size Choice", b.auto_size, kCheckBox)};
 }
 constexpr auto kGeoASettings = geo_settings(geo::kGeoABlock);
 constexpr auto kGeoBSettings = geo_settings(geo::kGeoBBlock);
 constexpr auto kGeoTSettings = geo_settings(geo::kGeoTBlock);
 constexpr RangeCheck kGeoAModes[] = {
-    setting("Hydronic Application Choice", number_field<&ProjectRec::GeoA_HydronicMode>(), 0, 4),
-    setting("Tandem Choice", number_field<&ProjectRec::GeoA_Tandem>(), 0, 1)};
-// Geo T's capacity limits, fractions of the unit's rated capacity.
-constexpr RangeCheck kGeoTLimits[] = {
-    setting("Heating Capacity Limit", number_field<&ProjectRec::GeoT_HeatCapMin>(), 0, 1),
-    setting("Heating Capacity Limit", number_field<&ProjectRec::GeoT_HeatCapMax>(), 0, 1),
-    setting("Cooling Capacity Limit", number_field<&ProjectRec::GeoT_CoolCapMin>(), 0, 1),
-    setting("Cooling Capacity Limit", number_field<&ProjectRec::GeoT_CoolCapMax>(), 0, 1)};
+    setting("Hydronic Application Choice", number_field<&ProjectRec::GeoA_HydronicMode>(),
+            kHydronicModes),
+    setting("Tandem Choice", number_field<&ProjectRec::GeoA_Tandem>(), kCheckBox)};
 
-// The outdoor coil's condition (New, Clean, Average, Dirty as 0, 0.5, 1, 1.5) and the indoor
-// coil combination (1 to 3).
+// Geo T's capacity limits: the fractions of its lists, or 0 where none was stored yet.
+template <std::size_t N>
+constexpr std::array<double, N + 1> fractions_or_none(const int (&items)[N]) {
+  std::array<double, N + 1> fractions{};
+  for (std::size_t i = 0; i < N; ++i) fractions[i + 1] = items[i] / 10.0;
+  return fractions;
+}
+constexpr auto kMaximumFractions = fractions_or_none(geo::kMaximumItems);
+constexpr auto kMinimumFractions = fractions_or_none(geo::kMinimumItems);
+constexpr RangeCheck kGeoTLimits[] = {
+    setting("Heating Capacity Limit", number_field<&ProjectRec::GeoT_HeatCapMin>(),
+            kMinimumFractions),
+    setting("Heating Capacity Limit", number_field<&ProjectRec::GeoT_HeatCapMax>(),
+            kMaximumFractions),
+    setting("Cooling Capacity Limit", number_field<&ProjectRec::GeoT_CoolCapMin>(),
+            kMinimumFractions),
+    setting("Cooling Capacity Limit", number_field<&ProjectRec::GeoT_CoolCapMax>(),
+            kMaximumFractions)};
+
+// The outdoor coil's conditions of its list, and the indoor coil combinations of either set with
+// 0, none chosen.
+constexpr auto kCoilConditionChoices = [] {
+  std::array<double, std::size(kCoilConditions)> factors{};
+  for (std::size_t i = 0; i < factors.size(); ++i) factors[i] = kCoilConditions[i].id / 10.0;
+  return factors;
+}();
+constexpr double kCoilQualityChoices[] = {0, 1, 2, 3};
 constexpr std::array<RangeCheck, 2> coil_settings(const ConventionalBlock& b) {
-  return {setting("Outdoor Coil Condition", b.coil_condition, 0, 1.5),
-          setting("Indoor Coil Combination", b.coil_quality, 1, 3)};
+  return {setting("Outdoor Coil Condition", b.coil_condition, kCoilConditionChoices),
+          setting("Indoor Coil Combination", b.coil_quality, kCoilQualityChoices)};
 }
 constexpr auto kHeatPumpCoils = coil_settings(kHeatPumpBlock);
 constexpr auto kFurnaceCoils = coil_settings(kFurnaceBlock);
@@ -156,7 +187,8 @@ void add_geo(ModelState& m, const char* window, const geo::GeoBlock& block,
     records.check<model::TUnitRec>(unit_file, block.unit_id.get(rec));
   else
     records.check<model::GeoUnitRec>(unit_file, block.unit_id.get(rec));
-  if (block.kind->type == SystemType::GeoA)
+  // The second unit is Geo A's in a tandem mode alone: its list is hidden in the others.
+  if (block.kind->type == SystemType::GeoA && values.holds(kSecondUnit[0]))
     records.check<model::GeoUnitRec>(unit_file, rec.GeoA_Unit2Id);
   records.check<model::LoopRec>(loops, block.loop_id.get(rec));
   records.check<model::SoilRec>(model::soil_file_name(m.MetricFlag), block.soil_id.get(rec));
@@ -204,18 +236,27 @@ std::vector<StoredFigure> stored_figures(ModelState& m) {
                      model::StoredValues(rec), rec, units, found);
   add_stored_figures({"Utility Information", SystemType::NoSystem, loads::rate_checks()},
                      loads::RateCheckValues(rec), rec, units, found);
+  // A system no comparison column holds is neither analysed nor told.
+  const auto compared = [&](SystemType type) { return model::compared(rec, type); };
   const model::EditionRow& edition = m.edition();
-  add_geo(m, "Geo A", geo::kGeoABlock, edition.unit_file,
-          {geo::geo_checks(geo::kGeoABlock), kSecondUnit, kGeoASettings, kGeoAModes}, found);
-  add_geo(m, "Geo B", geo::kGeoBBlock, edition.unit_file,
-          {geo::geo_checks(geo::kGeoBBlock), kGeoBSettings}, found);
-  add_geo(m, "Geo T", geo::kGeoTBlock, model::kAnalysisTUnitFile,
-          {kGeoTQuantity, geo::geo_checks(geo::kGeoTBlock).subspan(1), kGeoTSettings, kGeoTLimits},
-          found);
-  add_conventional<model::AirHPRec>(m, "Heat Pump", kHeatPumpBlock, heat_pump_checks(),
-                                    kHeatPumpCoils, kHeatPumpMetricTop, edition.air_hp_file, found);
-  add_conventional<model::ACRec>(m, "Furnace/Boiler", kFurnaceBlock, furnace_checks(),
-                                 kFurnaceCoils, kFurnaceMetricTop, edition.ac_file, found);
+  if (compared(SystemType::GeoA))
+    add_geo(m, "Geo A", geo::kGeoABlock, edition.unit_file,
+            {geo::geo_checks(geo::kGeoABlock), kSecondUnit, kGeoASettings, kGeoAModes}, found);
+  if (compared(SystemType::GeoB))
+    add_geo(m, "Geo B", geo::kGeoBBlock, edition.unit_file,
+            {geo::geo_checks(geo::kGeoBBlock), kGeoBSettings}, found);
+  if (compared(SystemType::GeoT))
+    add_geo(
+        m, "Geo T", geo::kGeoTBlock, model::kAnalysisTUnitFile,
+        {kGeoTQuantity, geo::geo_checks(geo::kGeoTBlock).subspan(1), kGeoTSettings, kGeoTLimits},
+        found);
+  if (compared(SystemType::Elec))
+    add_conventional<model::AirHPRec>(m, "Heat Pump", kHeatPumpBlock, heat_pump_checks(),
+                                      kHeatPumpCoils, kHeatPumpMetricTop, edition.air_hp_file,
+                                      found);
+  if (compared(SystemType::Fossil))
+    add_conventional<model::ACRec>(m, "Furnace/Boiler", kFurnaceBlock, furnace_checks(),
+                                   kFurnaceCoils, kFurnaceMetricTop, edition.ac_file, found);
   return found;
 }
 

@@ -2,7 +2,8 @@
 // The figures of a project no window of the program would accept, found by the windows' own
 // validation tables (model/input/stored_figures.h), and the catalogue records its systems rest on
 // that hold figures no unit can have: the project-information and utility-rates windows first,
-// then the systems in the order of the system table, each system's figures before its records.
+// then the systems the project compares in the order of the system table, each system's figures
+// before its records (a system no column compares is neither told nor kept out).
 // The rows that hang on the equipment chosen (a loop's kind, an electric heater) judge it by the
 // catalogue record its id selects, as the windows and the analysis do. The program tells one when
 // the project opens (told_first), and the analysis calls no result usable that rests on one.

@@ -41,7 +41,7 @@ class AnalysisRun {
   // Without the refused figures (refused_figures.h).
   loads::LoadCalcStatus calculate_loads();
   // The backup inputs raised to the building's minimum of the last load calculation, as the
-  // project window's Done raises them, but those kept out of the analysis.
+  // project window's Done raises them.
   loads::MinBackupOutcome raise_to_minimum_backup();
   // The load calculation with the backup inputs raised to the building's minimum after it, as
   // the project window's Done raises them: the first half of run().

@@ -79,7 +79,7 @@ TEST_F(AnalysisSessionTest, PrintedReportsNameTheRangesTheWarningNames) {
   state.analysis().F1Book1().book() = wbdump::old_backup_template();
   state.model.ProjectRec = *house;
   state.analysis().Calc_Loads();
-  loads::Min_Backup(state.model, state.analysis().loads());  // as the project window's Done
+  (void)state.analysis().Min_Backup();  // as the project window's Done
   state.analysis().Fill_ReportWorkbook(nullptr, QStringLiteral("Large.pvn"));
   ASSERT_EQ(messages.size(), 1u);
   const QStringList named = messages[0].text.split('\n');

@@ -11,6 +11,7 @@
 #include "platform/window_test_support.h"
 #include "projects/project_set.h"
 #include "systems/conventional/furnace_window.h"
+#include "systems/stored_figures.h"
 #include "systems/conventional/heat_pump_window.h"
 #include "tools/sample_data_fixture.h"
 #include "workbook/analysis_run.h"
@@ -40,7 +41,7 @@ class ConventionalRunTest : public pellavan::testing::SampleDataTest {
   void open_project(const std::filesystem::path& path) {
     state->model.ProjectRec = workbook::read_project_for_analysis(path);
     state->analysis().Calc_Loads();
-    loads::Min_Backup(state->model, state->analysis().loads());
+    (void)state->analysis().Min_Backup();
   }
   template <class W>
   void run(W& w) {
@@ -102,13 +103,16 @@ TEST_F(ConventionalRunTest, RunOnLoadsThatFailedShowsTheLoadMessage) {
   }
 }
 
-TEST_F(ConventionalRunTest, UnusableResultsShowOneWarning) {
+// The furnace column's missing record concerns the furnace alone: the heat pump's Run shows its
+// results without a word of it.
+TEST_F(ConventionalRunTest, ARunWarnsOnlyOfWhatConcernsItsSystem) {
+  state->services.stored_figures = &systems::stored_figures;  // as the program checks
   open_project(pellavan::testing::damaged_project("missing_furnace"));
+  state->model.ProjectRec.System3_Type = model::code_of(model::SystemType::Elec);
   systems::HeatPumpWindow w(*state);
   run(w);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].text.contains("FossData.CEA has no record 77"))
-      << messages[0].text.toStdString();
+  EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+  EXPECT_TRUE(w.result_view().isVisibleTo(&w));
 }
 
 // After a click on Run the panel of a system too small for its house says what share of each use

@@ -148,7 +148,7 @@ TEST_F(ProjectOpenTest, AnOpenedProjectsLoadsAreItsOwn) {
     sheet::Book book = loads::make_building_load_book();
     sheet::BookControl control{book};
     model::LoadCalcState expected;
-    EXPECT_EQ(loads::Calc_Project_Loads(alone, control, expected).valid(), r.valid);
+    EXPECT_EQ(loads::Calc_Project_Loads(alone, control, expected, {}).valid(), r.valid);
     const model::LoadCalcState& got = state->analysis().loads();
     EXPECT_EQ(state->model.ProjectRec.Loads_CityId, r.city);
     EXPECT_EQ(got.AnnHtg, expected.AnnHtg);

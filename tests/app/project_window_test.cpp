@@ -57,11 +57,13 @@ TEST_F(ProjectWindowTest, DoneStoresCalculatesAndRaisesTheBackupInputs) {
   EXPECT_EQ(loads.MinBackupHeat,
             model::round_to_int32(80000.0 / 65 * (72 - 6) - 0.5 * loads.IntGains.to_double()));
   EXPECT_EQ(state->model.ProjectRec.GeoA_AuxInput, loads.MinBackupHeat);
-  // An input its window would refuse stays as the file holds it, for that window to correct.
+  // An input its window would refuse is raised like any other, to a figure the window takes.
   state->services.stored_figures = &systems::stored_figures;
   state->model.ProjectRec.Furnace_Input = 500;
-  shown_project_window().Done_Click();
-  EXPECT_EQ(state->model.ProjectRec.Furnace_Input, 500);
+  QTest::mouseClick(shown_project_window().form().button("Command1"), Qt::LeftButton);
+  EXPECT_GT(state->model.ProjectRec.Furnace_Input, 500);
+  EXPECT_FALSE(model::keeps_out(systems::stored_figures(state->model),
+                                model::number_field<&model::ProjectRec::Furnace_Input>()));
 }
 
 // Closed by the platform, the window goes without Done: no check, no Min_Backup, and the project

@@ -115,6 +115,10 @@ class DamagedFilesTest : public ::testing::Test {
   std::string option_text(int n) const {
     return analysis->book.cell_text({model::kPrsSheet - 1, 37 + n, 2});
   }
+  static SystemType column_system(const ProjectRec& p, int n) {
+    const model::Int16 codes[] = {p.System1_Type, p.System2_Type, p.System3_Type};
+    return static_cast<SystemType>(codes[n - 1]);
+  }
   std::string heating_cost(int n) const {
     return analysis->book.cell_text({model::kPrsSheet - 1, 37 + n, 7});
   }
@@ -174,11 +178,44 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        "Project Information Holds a Hot Water Temp of 140, Which Is Out of Range -- Open the "
        "Project Information Window to Correct It",
        {}},
+      // What no comparison column holds is neither told nor kept out.
       {"a Geo T the project does not compare, of 500 tons",
        [](ProjectRec& p) { p.GeoT_Tons = model::Currency::from_double_saturated(500); },
-       "Geo T Holds a Unit Quantity of 500, Which Is Out of Range -- Open the Geo T Window to "
-       "Correct It",
+       "",
        {}},
+      {"a Geo T the project does not compare, on a loop no catalogue holds",
+       [](ProjectRec& p) { p.GeoT_LoopId = 999; },
+       "",
+       {}},
+      {"a heat pump the project does not compare, with no coil combination",
+       [](ProjectRec& p) { p.HeatPump_CoilQuality = 0; },
+       "",
+       {}},
+      // What the windows store is taken as they store it.
+      {"a furnace with no coil combination chosen",
+       [](ProjectRec& p) { p.Furnace_CoilQuality = 0; },
+       "",
+       {}},
+      {"Geo A without tandem, its hidden second unit naming no record",
+       [](ProjectRec& p) {
+         p.GeoA_Tandem = 0;
+         p.GeoA_Unit2Id = 999;
+       },
+       "",
+       {}},
+      {"an outdoor coil condition no entry of its list holds",
+       [](ProjectRec& p) { p.Furnace_CoilCondition = model::Currency::from_double_saturated(0.7); },
+       "Furnace/Boiler Holds an Outdoor Coil Condition of 0.7, Which Is Out of Range -- Open the "
+       "Furnace/Boiler Window to Correct It",
+       {"Outdoor Coil Condition Out of Range", "", ""}},
+      {"a Geo T heating limit no entry of its list holds",
+       [](ProjectRec& p) {
+         p.System3_Type = model::code_of(SystemType::GeoT);
+         p.GeoT_HeatCapMax = model::Currency::from_double_saturated(0.5);
+       },
+       "Geo T Holds a Heating Capacity Limit of 0.5, Which Is Out of Range -- Open the Geo T "
+       "Window to Correct It",
+       {"", "", "Heating Capacity Limit Out of Range"}},
       {"a heating set point of 32,000 behind hot water at 140 F",
        [](ProjectRec& p) {
          p.Loads_DhwTemp = 140;
@@ -225,11 +262,13 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        "",
        {},
        true},
+      // Told on open; the project window's Done, which the run makes first, raises it to the
+      // building's minimum, which the window takes.
       {"a gas furnace of 800 Btu/h opened in kW display, told as the window shows it",
        [](ProjectRec& p) { p.Furnace_Input = 800; },
        "Furnace/Boiler Holds a Furnace Input of .2, Which Is Out of Range -- Open the "
        "Furnace/Boiler Window to Correct It",
-       {"Furnace Input Out of Range", "", ""},
+       {},
        true},
   };
   for (const Row& r : rows) {
@@ -254,6 +293,8 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
       const std::string& words = r.options[static_cast<std::size_t>(n - 1)];
       if (words.empty()) {
         EXPECT_NE(heating_cost(n), "") << "column " << n << " is costed";
+        // and its window's Run has nothing to warn of
+        EXPECT_TRUE(outcome.fill.concerning(column_system(p, n)).usable()) << "column " << n;
         continue;
       }
       EXPECT_EQ(option_text(n), words);
@@ -262,6 +303,9 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
   }
   (void)run(sample);
   EXPECT_EQ(option_text(2), intact_geo_a);
+  // Geo A's electric heater runs as in Supplement in Override mode too: its panel tells no limit.
+  ASSERT_EQ(analysis->model.ProjectRec.GeoA_AuxMode, 1);
+  EXPECT_EQ(analysis->book.cell_text({model::kGeoA.result_sheet - 1, 28, 4}), "");
   // The shipped files and the project set open without a message, in either display (but the
   // worked example, whose 140 F hot water its window refuses).
   std::vector<fs::path> intact_files = {data / "Default.dat", data / "ODefault.dat"};

@@ -30,7 +30,7 @@ class LoadCalcTest : public pellavan::testing::SampleDataTest {
     p.Loads_Construction = 3;
   }
 
-  LoadCalcStatus calc() { return Calc_Loads(model, control, loads); }
+  LoadCalcStatus calc() { return Calc_Loads(model, control, loads, {}); }
 
   sheet::Book book = make_building_load_book();
   sheet::BookControl control{book};

@@ -28,7 +28,7 @@ class MinBackupTest : public testing::LoadCalcTest {
 };
 
 TEST_F(MinBackupTest, RaisesSmallerInputsToTheMinimumOfTheirFurnace) {
-  const MinBackupOutcome outcome = Min_Backup(model, loads);
+  const MinBackupOutcome outcome = Min_Backup(model, loads, RaiseInputs::kYes, {});
   ASSERT_TRUE(outcome.computed);
   EXPECT_TRUE(outcome.skipped_blocks.empty());
   // t = max(72, 70) - 6 = 66.
@@ -53,7 +53,7 @@ TEST_F(MinBackupTest, TheIndoorTemperatureIsAtLeast72) {
   };
   for (const Row r : {Row{65, 66}, Row{72, 66}, Row{74, 68}}) {
     model.ProjectRec.Loads_HeatSetPoint = r.set_point;
-    Min_Backup(model, loads);
+    Min_Backup(model, loads, RaiseInputs::kYes, {});
     EXPECT_EQ(loads.MinBackupHeat, model::round_to_int32(80000.0 / 65 * r.t - 0.5 * gains()))
         << r.set_point;
   }
@@ -61,7 +61,7 @@ TEST_F(MinBackupTest, TheIndoorTemperatureIsAtLeast72) {
 
 TEST_F(MinBackupTest, AFurnaceNotFoundLeavesItsBlockAndTheOthersGoOn) {
   model.ProjectRec.GeoA_AuxId = 999;
-  const MinBackupOutcome outcome = Min_Backup(model, loads);
+  const MinBackupOutcome outcome = Min_Backup(model, loads, RaiseInputs::kYes, {});
   ASSERT_EQ(outcome.skipped_blocks.size(), 1u);
   EXPECT_EQ(outcome.skipped_blocks[0], "GeoA");
   EXPECT_EQ(model.ProjectRec.GeoA_AuxInput, 46798);
@@ -70,7 +70,7 @@ TEST_F(MinBackupTest, AFurnaceNotFoundLeavesItsBlockAndTheOthersGoOn) {
 
 TEST_F(MinBackupTest, AHeatingDifferenceOfZeroChangesNothing) {
   model.ProjectRec.Loads_HeatDeltaT = 0;
-  const MinBackupOutcome outcome = Min_Backup(model, loads);
+  const MinBackupOutcome outcome = Min_Backup(model, loads, RaiseInputs::kYes, {});
   EXPECT_FALSE(outcome.computed);
   EXPECT_EQ(loads.MinBackupHeat, 0);
   EXPECT_EQ(model.ProjectRec.GeoA_AuxInput, 46798);
@@ -110,11 +110,11 @@ TEST_F(MinBackupTest, ProjectLoadsAreTheProjectsOwnWhateverRanBefore) {
     model::ModelState fresh_model;
     fresh_model.program_folder = model.program_folder;
     fresh_model.ProjectRec = model.ProjectRec;
-    const ProjectLoads expected = Calc_Project_Loads(fresh_model, fresh_control, alone);
+    const ProjectLoads expected = Calc_Project_Loads(fresh_model, fresh_control, alone, {});
     // After St. Louis (the fixture's calculation and Done).
-    Min_Backup(model, loads);
+    Min_Backup(model, loads, RaiseInputs::kYes, {});
     const model::ProjectRec inputs = model.ProjectRec;
-    const ProjectLoads got = Calc_Project_Loads(model, control, loads);
+    const ProjectLoads got = Calc_Project_Loads(model, control, loads, {});
     EXPECT_EQ(got.valid(), r.valid);
     EXPECT_EQ(expected.valid(), r.valid);
     EXPECT_EQ(load_message(loads).empty(), r.valid);

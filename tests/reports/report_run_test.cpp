@@ -50,7 +50,8 @@ TEST(ReportRunTest, OneWarningNamesWhatFailed) {
     sheet::BookControl building_load(analysis.building_load), book(analysis.book);
     workbook::AnalysisRun run(analysis.model, analysis.loads, building_load, book);
     ASSERT_EQ(run.calculate_loads(), loads::LoadCalcStatus::kValid);
-    loads::Min_Backup(analysis.model, analysis.loads);  // as the project window's Done left it
+    loads::Min_Backup(analysis.model, analysis.loads, loads::RaiseInputs::kYes,
+                      {});  // as the project window's Done left it
     const ReportFill fill = ReportRun(run).Fill_ReportWorkbook("Test.pvn");
     EXPECT_TRUE(fill.outcome.filled);
     if (!c.named) {

@@ -339,7 +339,7 @@ TEST_F(FillGeoTTest, AFillWithoutAUnitSettles) {
   p.Loads_Construction = 3;
   sheet::Book load_book = loads::make_building_load_book();
   sheet::BookControl load_control(load_book);
-  ASSERT_EQ(loads::Calc_Loads(model, load_control, loads), loads::LoadCalcStatus::kValid);
+  ASSERT_EQ(loads::Calc_Loads(model, load_control, loads, {}), loads::LoadCalcStatus::kValid);
   const sheet::Book before = load_report_template();
   const FillOutcome outcome = Fill_ReportWorkbook(ctx);
   ASSERT_TRUE(outcome.filled);

@@ -108,7 +108,7 @@ void unsettled_run(program_state::AppState& state, const QDir& out, QString& box
     state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
     state.model.ProjectRec = *house;
     state.analysis().Calc_Loads();
-    loads::Min_Backup(state.model, state.analysis().loads());
+    (void)state.analysis().Min_Backup();
     state.windows.unload(program_state::WindowId::GeoA);
     auto* window =
         qobject_cast<geo::GeoWindow*>(state.windows.window(program_state::WindowId::GeoA, state));

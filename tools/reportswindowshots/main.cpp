@@ -136,7 +136,7 @@ void look_at_unsettled(app::Program& program, QString& reports_name) {
     state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
     state.model.ProjectRec = *house;
     state.analysis().Calc_Loads();
-    loads::Min_Backup(state.model, state.analysis().loads());
+    (void)state.analysis().Min_Backup();
     reports_name =
         metric ? QStringLiteral("unsettled-metric") : QStringLiteral("unsettled-imperial");
     program.main_window()->btnReport_Click();

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   state.LogoFile = QStringLiteral("GeoLogo.bmp");
   state.ProjectFileTitle = QStringLiteral("Sample Project.pvn");
   tools::load_sample(state);
-  loads::Min_Backup(state.model, state.analysis().loads());
+  (void)state.analysis().Min_Backup();
   for (const bool metric : {false, true}) {
     state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
     state.model.MetricFlag(model::kKeepFahrenheit) = metric ? 0 : -1;

@@ -122,7 +122,7 @@ SweepSummary run_done_sweep(const std::filesystem::path& program_folder,
           out << "refused\t" << load_passes << '\n';
           continue;
         }
-        loads::Min_Backup(model, analysis.loads);
+        loads::Min_Backup(model, analysis.loads, loads::RaiseInputs::kYes, {});
         out << "valid\t" << load_passes << '\t' << analysis.loads.IntGains.to_double() << '\t'
             << analysis.loads.AnnHtg.to_double() << '\t';
         fill_columns(analysis, sum, out);

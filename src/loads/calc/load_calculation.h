@@ -42,15 +42,16 @@ enum class LoadCalcStatus {
 // stored figure its window refuses, model/input/stored_figures.h) is taken as 0.
 LoadCalcStatus Calc_Loads(model::ModelState& model, sheet::BookControl& BuildingLoadWorkbook,
                           model::LoadCalcState& loads,
-                          std::span<const model::StoredFigure> kept_out = {});
+                          std::span<const model::StoredFigure> kept_out);
 
 // The minimum backup heat from the heating load, the indoor temperature (the heating set point,
 // at least 72 F), the city's heating design temperature and the internal gains of the last
 // Calc_Loads; then, block by block (Geo A, Geo B, heat pump, furnace), the minimum input of the
 // block's furnace at its full-load efficiency, to which a smaller input is raised. Inputs are
 // never lowered; the Geo T block is left to its own window. With RaiseInputs::kNo the minimums
-// are worked out and published alike but no input changes. A figure kept out of the analysis is
-// taken as 0, and an input kept out is not raised: the project keeps what its file holds.
+// are worked out and published alike but no input changes. A figure of the loads kept out of the
+// analysis is taken as 0. Every block's input below the minimum is raised, one kept out too: the
+// raised figure is one its window takes.
 enum class RaiseInputs : bool { kNo, kYes };
 struct MinBackupOutcome {
   bool computed = false;  // false: a heating delta-T of 0 gives no minimum; nothing was changed
@@ -58,8 +59,7 @@ struct MinBackupOutcome {
   std::vector<std::string_view> skipped_blocks;
 };
 MinBackupOutcome Min_Backup(model::ModelState& model, model::LoadCalcState& loads,
-                            RaiseInputs raise = RaiseInputs::kYes,
-                            std::span<const model::StoredFigure> kept_out = {});
+                            RaiseInputs raise, std::span<const model::StoredFigure> kept_out);
 
 // The minimum input of a furnace of full-load efficiency `efficiency` (more than 0) for the
 // building's minimum backup heat of the last Min_Backup, in Btu/h.
@@ -76,7 +76,7 @@ struct ProjectLoads {
 };
 ProjectLoads Calc_Project_Loads(model::ModelState& model, sheet::BookControl& BuildingLoadWorkbook,
                                 model::LoadCalcState& loads,
-                                std::span<const model::StoredFigure> kept_out = {});
+                                std::span<const model::StoredFigure> kept_out);
 
 // What a contractor is told when the last calculation failed (the message and what to do about
 // it); empty when it was valid.

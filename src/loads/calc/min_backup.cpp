@@ -47,8 +47,7 @@ MinBackupOutcome Min_Backup(model::ModelState& model, model::LoadCalcState& load
     }
     loads.MinInputCapacity = minimum_backup_input(loads, efficiency);
     model::Int32& input = block.backup_input.in<model::Int32>(p);
-    if (raise == RaiseInputs::kYes && !model::keeps_out(kept_out, block.backup_input) &&
-        input < loads.MinInputCapacity)
+    if (raise == RaiseInputs::kYes && input < loads.MinInputCapacity)
       input = loads.MinInputCapacity;
   }
   return outcome;

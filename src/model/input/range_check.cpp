@@ -1,5 +1,6 @@
 #include "model/input/range_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/units/grouped_number.h"
@@ -58,6 +59,13 @@ bool inside(double value, const Range& range) {
   return !(range.above_low && value <= range.low);
 }
 
+bool takes(const RangeCheck& row, double value, const Range& bounds) {
+  if (row.choices.empty()) return inside(value, bounds);
+  // Currency figures hold four decimals: a choice is matched at that precision.
+  return std::ranges::any_of(row.choices,
+                             [&](double choice) { return std::fabs(value - choice) < 5e-5; });
+}
+
 bool checked_in(const RangeCheck& row, Display display) {
   switch (row.checked) {
     case Checked::InBothDisplays: return true;
@@ -87,7 +95,7 @@ std::optional<Refusal> first_refusal(std::span<const RangeCheck> rows, const Che
     const Display display = units.display_of(row.quantity);
     if (!checked_in(row, display) || !values.holds(row)) continue;
     const Range bounds = bounds_of(row, display, values);
-    if (inside(values.value(row, display), bounds)) continue;
+    if (takes(row, values.value(row, display), bounds)) continue;
     return Refusal{&row, values.own_message(row).value_or(message_of(row, display, bounds))};
   }
   return std::nullopt;

@@ -82,6 +82,9 @@ struct RangeCheck {
   // A stored value outside the row's range spoils the analysis that runs on it; false where the
   // analysis is sound on any value the window would refuse.
   bool binds_analysis = true;
+  // The values a control of fixed choices can hold (a list's entries, a check box's two states):
+  // where given, a value that is none of them is refused, whatever the range.
+  std::span<const double> choices{};
 };
 
 struct CheckTable {
@@ -143,6 +146,8 @@ struct Refusal {
 
 // Whether `value` lies inside the range (a NaN never does).
 [[nodiscard]] bool inside(double value, const Range& range);
+// Whether the row takes `value`: one of its choices where it has them, else inside `bounds`.
+[[nodiscard]] bool takes(const RangeCheck& row, double value, const Range& bounds);
 // The row's bounds in a display, calculated bounds filled in.
 [[nodiscard]] Range bounds_of(const RangeCheck& row, Display display, const CheckValues& values);
 [[nodiscard]] bool checked_in(const RangeCheck& row, Display display);

@@ -63,7 +63,7 @@ bool accepted_in_other_display(std::span<const RangeCheck> rows, const RangeChec
       continue;
     const Range bounds = bounds_of(row, other, values);
     if (!fixed_bounds(bounds)) continue;
-    if (!inside(values.value(row, other), bounds)) return false;
+    if (!takes(row, values.value(row, other), bounds)) return false;
     checked = true;
   }
   return checked;
@@ -111,7 +111,7 @@ void add_stored_figures(const StoredTable& table, const CheckValues& values, con
     const Range bounds = bounds_of(row, display, values);
     if (!fixed_bounds(bounds)) continue;
     const double value = values.value(row, display);
-    if (inside(value, bounds) || accepted_in_other_display(table.rows, row, display, values))
+    if (takes(row, value, bounds) || accepted_in_other_display(table.rows, row, display, values))
       continue;
     const auto told = std::span(found).subspan(first);
     if (std::ranges::any_of(told,

@@ -62,10 +62,10 @@ struct StoredTable {
 };
 
 // A setting a window holds in a control of fixed choices (a check box, an option, a list, a
-// scroll bar), which can hold no value outside them: a row of the stored check alone.
+// scroll bar), which can hold no value but them: a row of the stored check alone.
 [[nodiscard]] constexpr RangeCheck setting(const char* words, NumberField<ProjectRec> field,
-                                           double low, double high) {
-  return {.name = words, .field = field, .imperial = {low, high}, .words = words};
+                                           std::span<const double> choices) {
+  return {.name = words, .field = field, .words = words, .choices = choices};
 }
 
 // The stored values as they are, for rows of settings.

@@ -21,6 +21,14 @@ struct CoilChoice {
   int selected = 0;  // the id to select; 0: none
 };
 
+// The outdoor coil's conditions, item data ten times the stored factor (0, 0.5, 1, 1.5).
+struct CoilConditionEntry {
+  const char* text;
+  int id;
+};
+inline constexpr CoilConditionEntry kCoilConditions[] = {
+    {"New", 0}, {"Clean", 5}, {"Average", 10}, {"Dirty", 15}};
+
 inline constexpr const char* kVspdCaption = "Indoor Combination - Vspd Fan";
 inline constexpr const char* kStdCaption = "Indoor Combination - Std Fan";
 

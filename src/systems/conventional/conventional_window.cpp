@@ -329,7 +329,11 @@ void ConventionalWindow::refill_coil_list(QComboBox* list, const CoilChoice& cho
 }
 
 void ConventionalWindow::fill_coil_conditions(QComboBox* list) {
-  fill_fixed(list, {{"New", 0}, {"Clean", 5}, {"Average", 10}, {"Dirty", 15}});
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (const CoilConditionEntry& e : kCoilConditions)
+    list->addItem(QString::fromUtf8(e.text), e.id);
+  list->setCurrentIndex(-1);
 }
 
 void ConventionalWindow::fill_coil_qualities(QComboBox* list, bool variable_speed) {

@@ -83,12 +83,14 @@ void ResultView::start() {
   timer_.start();
 }
 
+model::SystemType ResultView::system() const {
+  for (const model::SystemKind& kind : model::kSystemKinds)
+    if (kind.result_sheet == result_sheet_) return kind.type;
+  return model::SystemType::NoSystem;
+}
+
 bool ResultView::rests_on_refused_figure(const workbook::FillOutcome& outcome) const {
-  for (const model::StoredFigure& f : outcome.refused_figures) {
-    if (f.system == model::SystemType::NoSystem) return true;
-    if (model::system_kind(f.system).result_sheet == result_sheet_) return true;
-  }
-  return false;
+  return !outcome.concerning(system()).refused_figures.empty();
 }
 
 bool ResultView::fill(QWidget* window, bool zoom_back) {
@@ -102,7 +104,7 @@ bool ResultView::fill(QWidget* window, bool zoom_back) {
     return false;
   }
   const workbook::FillOutcome outcome =
-      state_.analysis().Fill_ReportWorkbook(window, state_.ProjectFileTitle);
+      state_.analysis().Fill_ReportWorkbook(window, state_.ProjectFileTitle, system());
   if (rests_on_refused_figure(outcome)) {
     // Its warning named the figure: no results of the system are shown.
     form_[c_.cmdDone]->setEnabled(true);

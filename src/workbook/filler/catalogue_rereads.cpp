@@ -16,16 +16,17 @@ std::string active_sheet_name(const FillContext& ctx) {
                                     : "sheet " + std::to_string(index + 1);
 }
 
-// An id of 0 names no record (no second unit, no appliance): not finding it is no fault.
+// An id of 0 names no record (no second unit, no appliance): not finding it is no fault. Nor is
+// a record of a system the fill does not analyse: its results are no one's.
 template <class R>
 bool reread(FillContext& ctx, std::string_view file, model::Int16 id, R& buffer) {
   model::ModelState& m = ctx.model;
   const model::CatalogueLookup lookup =
       model::look_up_for_analysis(m.data_files, m.program_folder, file, id, buffer);
   if (lookup == model::CatalogueLookup::kFound) return true;
-  if (id != 0) {
+  if (id != 0 && (ctx.filling == model::SystemType::NoSystem || ctx.analyses(ctx.filling))) {
     ctx.catalogue_problems.push_back(
-        CatalogueProblem{active_sheet_name(ctx), std::string(file), id, lookup});
+        CatalogueProblem{active_sheet_name(ctx), ctx.filling, std::string(file), id, lookup});
   }
   return false;
 }

@@ -72,6 +72,7 @@ struct FillContext {
   ChartFiller* charts = nullptr;                     // not owned; no charts are drawn while unset
   std::vector<WrittenCell>* trace = nullptr;         // not owned; every write is appended when set
   std::vector<CatalogueProblem> catalogue_problems;  // found by the record re-reads of this fill
+  model::SystemType filling = model::SystemType::NoSystem;  // whose sheet the fill writes now
   StoredFigureCheck stored_check = nullptr;  // none while unset: stored figures are not checked
   // The figures and records the analysis does not rest on, found when the fill starts: each
   // column of a system they concern (every system, for a figure of the loads or rates) is kept

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/catalogue/catalogue_scan.h"
+#include "model/project/system_type.h"
 #include "model/record/field_types.h"
 
 namespace pellavan::workbook {
@@ -15,7 +16,8 @@ namespace pellavan::workbook {
 // A record the fill looked for by id and did not get whole.
 struct CatalogueProblem {
   std::string sheet;  // the sheet whose inputs the record was read for
-  std::string file;   // the catalogue's file name
+  model::SystemType system = model::SystemType::NoSystem;  // whose sheet; none: every system's
+  std::string file;                                        // the catalogue's file name
   model::Int16 id = 0;
   model::CatalogueLookup lookup = model::CatalogueLookup::kNotFound;
 };

@@ -13,7 +13,9 @@ namespace {
 // the sheet use them. Its sensible shares replace the first unit's only in a tandem.
 void put_second_unit(FillContext& ctx) {
   model::ProjectRec& p = ctx.model.ProjectRec;
+  const std::size_t problems = ctx.catalogue_problems.size();
   reread_geo_unit(ctx, p.GeoA_Unit2Id);
+  if (p.GeoA_Tandem != 1) ctx.catalogue_problems.resize(problems);  // no unit of the analysis
   const model::GeoUnitRec& unit = ctx.model.GeoUnitRec;
   put_unit_perf(ctx, unit, 56);
   if (p.GeoA_Tandem == 1) {

@@ -9,6 +9,7 @@
 #include "workbook/filler/refused_figures.h"
 #include "workbook/filler/result_ranges.h"
 #include "workbook/filler/summary_results.h"
+#include "workbook/filler/summary_sheets.h"
 
 namespace pellavan::workbook {
 
@@ -16,10 +17,16 @@ namespace {
 
 // The order of work. The steps of the system sheets join between Rates and Economics as the
 // sheets are built: Geo A, Geo B, GEO T, Air-to-Air, Furnace.
+using model::SystemType;
 constexpr FillStep kFillSteps[] = {
-    {"Loads", fill_loads},     {"Rates", fill_rates},         {"Geo A", fill_geo_a},
-    {"Geo B", fill_geo_b},     {"GEO T", fill_geo_t},         {"Air-to-Air", fill_air_to_air},
-    {"Furnace", fill_furnace}, {"Economics", fill_economics},
+    {"Loads", fill_loads},
+    {"Rates", fill_rates},
+    {"Geo A", fill_geo_a, SystemType::GeoA},
+    {"Geo B", fill_geo_b, SystemType::GeoB},
+    {"GEO T", fill_geo_t, SystemType::GeoT},
+    {"Air-to-Air", fill_air_to_air, SystemType::Elec},
+    {"Furnace", fill_furnace, SystemType::Fossil},
+    {"Economics", fill_economics},
 };
 
 }  // namespace
@@ -44,7 +51,11 @@ std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
   ctx.catalogue_problems.clear();
   ctx.refused_figures = refused_figures(ctx.stored_check, ctx.model);
   const FiguresKeptOut kept_out(ctx.model.ProjectRec, ctx.refused_figures);
-  for (const FillStep& step : kFillSteps) step.fill(ctx);
+  for (const FillStep& step : kFillSteps) {
+    ctx.filling = step.system;
+    step.fill(ctx);
+  }
+  ctx.filling = model::SystemType::NoSystem;
   return std::nullopt;
 }
 
@@ -100,6 +111,22 @@ std::vector<FigureSpan> FillOutcome::unsettled() const {
   std::copy_if(spans.begin(), spans.end(), std::back_inserter(found),
                [](const FigureSpan& s) { return s.unsettled(); });
   return found;
+}
+
+FillOutcome FillOutcome::concerning(model::SystemType system) const {
+  FillOutcome own = *this;
+  const std::string_view name = system_name(system);
+  const auto others = [&](std::string_view of) { return of != name && of != "Building"; };
+  std::erase_if(own.refused_figures, [&](const model::StoredFigure& f) {
+    return f.system != model::SystemType::NoSystem && f.system != system;
+  });
+  std::erase_if(own.catalogue_problems, [&](const CatalogueProblem& p) {
+    return p.system != model::SystemType::NoSystem && p.system != system;
+  });
+  std::erase_if(own.unusable_results, [&](const ResultProblem& p) { return others(p.system); });
+  std::erase_if(own.out_of_range, [&](const RangeProblem& p) { return others(p.system); });
+  std::erase_if(own.spans, [&](const FigureSpan& s) { return s.type != system; });
+  return own;
 }
 
 }  // namespace pellavan::workbook

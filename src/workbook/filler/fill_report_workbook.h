@@ -57,6 +57,9 @@ struct FillOutcome {
   [[nodiscard]] std::vector<std::string> problems() const;
   // The figures that span more than their limits: usable, but not settled on.
   [[nodiscard]] std::vector<FigureSpan> unsettled() const;
+  // What of it concerns one system's results: what is wrong with the loads, the rates or the
+  // building (every system's), and with that system alone.
+  [[nodiscard]] FillOutcome concerning(model::SystemType system) const;
 };
 
 FillOutcome Fill_ReportWorkbook(FillContext& ctx);

@@ -14,6 +14,7 @@ using FillStepFn = void (*)(FillContext&);
 struct FillStep {
   std::string_view sheet;
   FillStepFn fill;
+  model::SystemType system = model::SystemType::NoSystem;  // whose sheet; none: shared by all
 };
 
 // The steps in order of work (fill_report_workbook.cpp).

@@ -620,16 +620,16 @@ TEST_F(GeoWindowTest, ADroppedListKeepsTheResultViewHidden) {
   }
 }
 
-TEST_F(GeoWindowTest, AnUnusableFillWarnsOnceAndStillShowsThePanel) {
+// The furnace column's missing record concerns the furnace alone: Geo A's Run shows its panel
+// without a word of it.
+TEST_F(GeoWindowTest, AFillWarnsOnlyOfWhatConcernsTheWindowsSystem) {
   rec() =
       workbook::read_project_for_analysis(pellavan::testing::damaged_project("missing_furnace"));
   GeoWindow& w = open(WindowId::GeoA, false);
   w.cmdRun_Click();
   ASSERT_EQ(w.ResultsShown(), 1) << (messages.empty() ? "" : messages.front());
   w.Timer1_Timer();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("FossData.CEA Record 77, Which Is Missing"), std::string::npos)
-      << messages[0];
+  EXPECT_TRUE(messages.empty()) << messages.front();
   EXPECT_FALSE(w.result_view().isHidden());
   EXPECT_TRUE(w.form()[w.controls().BtnBin]->isEnabled());
 }
@@ -648,7 +648,7 @@ TEST_F(GeoWindowTest, AFigureNotSettledOnIsNamedAndThePanelStillShows) {
     SCOPED_TRACE(metric ? "metric" : "imperial");
     rec() = *house;
     state->analysis().Calc_Loads();
-    loads::Min_Backup(state->model, state->analysis().loads());
+    (void)state->analysis().Min_Backup();
     GeoWindow& w = open(WindowId::GeoA, metric);
     ASSERT_TRUE(platform::testing::show_and_activate(&w));
     QTest::mouseClick(w.form()[w.controls().cmdRun], Qt::LeftButton);
