@@ -25,6 +25,8 @@
 //     removes such files: ours by their name, no longer locked by the save that made them, and
 //     more than a few seconds old.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -38,6 +40,12 @@ inline constexpr std::string_view kTemporaryPrefix = ".pellavan-";
 
 [[nodiscard]] WriteFailure write_file_replacing(const std::filesystem::path& target,
                                                 std::span<const std::uint8_t> bytes);
+
+// Writes bytes as a new file at target the same way, but never over a file already there
+// (EEXIST), with the mode of `like` (and its owner and group where the user may set them).
+[[nodiscard]] std::error_code write_new_file(const std::filesystem::path& target,
+                                             std::span<const std::uint8_t> bytes,
+                                             const struct stat& like);
 
 // Copies source over target the same way; a missing or unreadable source is an error and
 // leaves target untouched.
