@@ -24,8 +24,9 @@ bool tell_interrupted_save(QWidget* parent, const std::filesystem::path& path,
     return false;
   }
   if (found.restored) {
-    QString text = name + QStringLiteral("\nThe Last Save of This File Was Interrupted -- The "
-                                         "Version Being Saved Has Been Restored");
+    QString text = name + QStringLiteral(
+                              "\nThe Last Save of This File Was Interrupted -- The "
+                              "Version Being Saved Has Been Restored");
     if (!found.kept.empty())
       text += QStringLiteral("\n\nWhat the File Held Before Has Been Kept Beside It as \"") +
               QString::fromStdString(found.kept.filename().string()) + QStringLiteral("\"");

@@ -121,15 +121,8 @@ JournalDisk journal_disk(const FileIdentity& journal, const FileIdentity& file) 
 }
 
 bool may_remove_journal(const FileIdentity& journal, const FileIdentity& file, bool finished) {
-  switch (journal_disk(journal, file)) {
-    case JournalDisk::kThis:
-      return true;
-    case JournalDisk::kPerhapsThis:
-      return finished;
-    case JournalDisk::kAnother:
-      break;
-  }
-  return false;
+  const JournalDisk disk = journal_disk(journal, file);
+  return disk == JournalDisk::kThis || (disk == JournalDisk::kPerhapsThis && finished);
 }
 
 }  // namespace pellavan::model

@@ -27,7 +27,8 @@ std::string kept_copy_name(const fs::path& file, int number) {
   std::string tail = " (before restore";
   if (number > 1) tail.append(" ").append(std::to_string(number));
   tail.append(")").append(file.extension().string());
-  std::string name = cut_to(file.stem().string(), tail.size() < NAME_MAX ? NAME_MAX - tail.size() : 0);
+  std::string name =
+      cut_to(file.stem().string(), tail.size() < NAME_MAX ? NAME_MAX - tail.size() : 0);
   return name.append(tail);
 }
 

@@ -46,8 +46,8 @@ TEST_F(JournalRuleTest, TheJournalOfAnEarlierFileGoesOnlyFromItsOwnDisk) {
     const FileIdentity file{7, 2, std::nullopt, r.file_id, device};
     const SaveJournal earlier{{7, 1, std::nullopt, r.journal_id, r.journal_device}, {1}, {2}};
     const fs::path at = JournalFolder::location() / journal_name(earlier.file);
-    write_all(at, r.journal_device ? encode_journal(earlier)
-                                   : testing::journal_without_device(earlier));
+    write_all(
+        at, r.journal_device ? encode_journal(earlier) : testing::journal_without_device(earlier));
     EXPECT_EQ(journal_disk(earlier.file, file), r.disk);
     journals->remove_earlier(file);
     EXPECT_EQ(!fs::exists(at), r.disk == JournalDisk::kThis);

@@ -429,9 +429,9 @@ TEST_F(ReplacingWriteTest, AnOpenKeepsWhatItWritesOverBesideTheFile) {
   ProjectRec old_rec = testing::sample_project("Smith Residence");
   old_rec.Client_Address = "1 Old Road";
   ProjectRec new_rec = old_rec;
-  new_rec.Client_Address = "9 New Street";                // in the first sector
-  new_rec.Project_Title = "Smith Cottage";                // written before the cut
-  new_rec.Rates_Description = "Rates as being saved";     // not yet written
+  new_rec.Client_Address = "9 New Street";             // in the first sector
+  new_rec.Project_Title = "Smith Cottage";             // written before the cut
+  new_rec.Rates_Description = "Rates as being saved";  // not yet written
   const std::vector<std::uint8_t> old_v = encode_record(old_rec), new_v = encode_record(new_rec);
   const std::string long_stem(NAME_MAX - 4, 'j');
   struct Row {
