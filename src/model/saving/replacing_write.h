@@ -16,8 +16,11 @@
 //     refused, "in use by another program", and nothing is written; what other users hold on the
 //     file holds it up a moment at most. Where the user's folder of journals cannot be had, such
 //     a save is refused and names that folder and why; the folder the file is in need not be
-//     writable, as nothing is made there. A version longer than kMostInPlaceBytes (its journal
-//     would be past what an open reads back) is refused, "the file would be too large".
+//     writable, as nothing is made there. Where the user's folder holds a journal under the
+//     file's name that lies on another disk (may_remove_journal: the original of a block copy,
+//     or the copy), the save is refused, "in use by another program", and that journal stays.
+//     A version longer than kMostInPlaceBytes (its journal would be past what an open reads
+//     back) is refused, "the file would be too large".
 //   - A target that is a symbolic link is written where the link leads: the link stays.
 //   - The temporary file has a short name of its own (kTemporaryPrefix and six characters), so
 //     that any name the folder takes can be saved.
