@@ -23,9 +23,15 @@ bool tell_interrupted_save(QWidget* parent, const std::filesystem::path& path,
                          QStringLiteral("Warning!"), MessageIcon::Critical});
     return false;
   }
-  if (found.restored)
-    message_box(parent, name + QStringLiteral("\nThe Last Save of This File Was Interrupted -- The "
-                                              "Version Being Saved Has Been Restored"));
+  if (found.restored) {
+    QString text = name + QStringLiteral(
+                              "\nThe Last Save of This File Was Interrupted -- The "
+                              "Version Being Saved Has Been Restored");
+    if (!found.kept.empty())
+      text += QStringLiteral("\n\nWhat the File Held Before Has Been Kept Beside It as \"") +
+              QString::fromStdString(found.kept.filename().string()) + QStringLiteral("\"");
+    message_box(parent, text);
+  }
   return true;
 }
 

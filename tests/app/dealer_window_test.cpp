@@ -245,7 +245,8 @@ TEST_F(DealerWindowTest, ASettingsFileThatCannotBeRestoredIsToldOnce) {
   w.menus().action("mnuNew")->trigger();
   EXPECT_EQ(times_shown(QString::fromStdString(file.string()) +
                         "\nThe Last Save of This File Was Interrupted -- The Version Being Saved "
-                        "Has Been Restored"),
+                        "Has Been Restored\n\nWhat the File Held Before Has Been Kept Beside It "
+                        "as \"Dsetfil (before restore).dat\""),
             1);
   EXPECT_EQ(state->model.ProjectRec.Dealer_Name.trimmed(), "Being Saved");
 }

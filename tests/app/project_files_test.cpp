@@ -232,7 +232,8 @@ TEST_F(ProjectFilesTest, AnOpenAfterACutSaveRestoresTheVersionBeingSaved) {
        "New Project"},
       {"restored", false,
        job + "\nThe Last Save of This File Was Interrupted -- The Version Being Saved Has Been "
-             "Restored",
+             "Restored\n\nWhat the File Held Before Has Been Kept Beside It as \"job (before "
+             "restore).pvn\"",
        "Being Saved"},
   };
   model::ProjectRec old_rec = testing::default_project();
@@ -298,8 +299,10 @@ TEST_F(ProjectFilesTest, AProjectAnotherProgramIsSavingIsNotOpenedUntilItIsDone)
   dialog_answers.push_back(job);
   QTest::mouseClick(w.form().button("SSCOMMAND2"), Qt::LeftButton);
   EXPECT_EQ(times_shown(job + "\nThe Last Save of This File Was Interrupted -- The Version Being "
-                              "Saved Has Been Restored"),
+                              "Saved Has Been Restored\n\nWhat the File Held Before Has Been "
+                              "Kept Beside It as \"job (before restore).pvn\""),
             1);
+  EXPECT_EQ(read_all(file("job (before restore).pvn")), half_saved);
   EXPECT_EQ(state->model.ProjectRec.Project_Title.trimmed(), "Being Saved");
   EXPECT_EQ(read_all(file("copy.pvn")), new_bytes);
 }

@@ -301,7 +301,8 @@ TEST_F(RatesWindowTest, ARateFileWhoseSaveWasCutOffOpensAsTheVersionBeingSaved) 
   w.Command1_Click();
   EXPECT_TRUE(was_shown(QString::fromStdString(cut.string()) +
                         "\nThe Last Save of This File Was Interrupted -- The Version Being Saved "
-                        "Has Been Restored"));
+                        "Has Been Restored\n\nWhat the File Held Before Has Been Kept Beside It "
+                        "as \"cut (before restore).rat\""));
   EXPECT_EQ(rate_box(6)->text(), "2.500");
   EXPECT_EQ(file_bytes("link.rat"), std::string(file_bytes("cut.rat")));
   EXPECT_EQ(model::testing::read_all(cut), model::encode_record(new_rec));

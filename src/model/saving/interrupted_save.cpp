@@ -12,6 +12,7 @@
 #include "model/saving/regular_file.h"
 #include "model/saving/file_lock.h"
 #include "model/saving/journal_folder.h"
+#include "model/saving/kept_copy.h"
 #include "model/saving/save_journal.h"
 #include "model/saving/save_steps.h"
 
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 InterruptedSave failed(std::error_code e, WriteFailure::Place place, const fs::path& p) {
-  return {false, {e, place, p}, false};
+  return {false, {e, place, p}, false, {}};
 }
 
 // Whether the file is a save of the journal cut off half-way: neither version whole, but what
@@ -53,7 +54,7 @@ InterruptedSave finish_interrupted_save(const std::filesystem::path& path) {
       JournalFolder::open(JournalFolder::Missing::kMake, no_folder);
   std::optional<FileTurn> turn;
   if (journals && !(turn = journals->take_turn(identity, FileLock::kOpen)))
-    return {false, {}, true};
+    return {false, {}, true, {}};
   // Another user's save of the file is waited for a moment; what else holds it is not.
   (void)lock_file(file.get(), FileLock::kOpen, kOthersLockWait);
   if (journals) journals->remove_earlier(identity);
@@ -66,21 +67,23 @@ InterruptedSave finish_interrupted_save(const std::filesystem::path& path) {
   }
   const bool beside = !bytes && (bytes = read_legacy_journal(folder, st.st_ino, ec)).has_value();
   if (ec) return failed(ec, WriteFailure::Place::kSource, folder / legacy_journal_name(st.st_ino));
-  const auto drop = [&] {
-    if (beside)
-      remove_legacy_journal(folder, st.st_ino);
-    else if (journals)
-      journals->remove(bytes ? name : journal_name(identity));
-  };
   if (!bytes) {
-    drop();  // what a save cut off before its journal was whole left aside
+    // What a save cut off before its journal was whole left aside.
+    if (journals) journals->remove(journal_name(identity));
     return {};
   }
-
   const std::optional<SaveJournal> journal = decode_journal(*bytes);
-  const JournalDisk disk = journal ? journal_disk(journal->file, identity) : JournalDisk::kThis;
+  // Damaged, it is no use to anyone; else where the rule lets it go, `finished`: the file holds
+  // its new version whole.
+  const auto drop = [&](bool finished) {
+    if (journal && !may_remove_journal(journal->file, identity, finished)) return;
+    if (beside)
+      remove_legacy_journal(folder, identity, finished);
+    else
+      journals->remove(name);
+  };
   // An open of the file on the disk the save wrote on finishes it.
-  if (disk == JournalDisk::kAnother) return {};
+  if (journal && journal_disk(journal->file, identity) == JournalDisk::kAnother) return {};
   const bool same_file = journal && is_same_file(journal->file, identity);
   std::vector<std::uint8_t> current;
   if (same_file) {
@@ -94,7 +97,7 @@ InterruptedSave finish_interrupted_save(const std::filesystem::path& path) {
     // Damaged, of another file, of a save that ended or never began, or of a file written since:
     // it goes. Where the file may be a copy, only when it holds the new version whole: a copy
     // of the version before the save may be opened while the cut original is away.
-    if (disk == JournalDisk::kThis || (same_file && current == journal->new_bytes)) drop();
+    drop(same_file && current == journal->new_bytes);
     return {};
   }
   OpenFile out = open_regular_file(target, O_WRONLY | O_NOFOLLOW, ec);
@@ -104,11 +107,20 @@ InterruptedSave finish_interrupted_save(const std::filesystem::path& path) {
   if (::fstat(out.get(), &written) != 0 || written.st_dev != st.st_dev ||
       written.st_ino != st.st_ino)
     return {};
+  InterruptedSave found{true, {}, false, keep_copy(target, current, st, ec)};
+  if (ec) {
+    // A copy as long as the file that is too large for the disk tells what the file would be.
+    const bool too_large = ec == std::errc::file_too_large;
+    found.failure = {ec, too_large ? WriteFailure::Place::kFile : WriteFailure::Place::kFolder,
+                     too_large ? target : folder};
+    found.restored = false;
+    return found;
+  }
   ec = write_in_place(out.get(), journal->new_bytes);
   if (::close(out.release()) != 0 && !ec) ec = last_error();
-  if (ec) return failed(ec, WriteFailure::Place::kFile, target);
-  drop();
-  return {true, {}, false};
+  if (ec) return {false, {ec, WriteFailure::Place::kFile, target}, false, found.kept};
+  drop(true);
+  return found;
 }
 
 }  // namespace pellavan::model

@@ -2,18 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <pwd.h>
-#include <sys/ioctl.h>
-#include <sys/statfs.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace pellavan::model {
 namespace {
@@ -51,68 +46,6 @@ fs::path home_folder() {
   return {};
 }
 
-std::uint64_t file_system_id(const struct statfs& st) {
-  std::uint64_t id = 0;
-  std::memcpy(&id, &st.f_fsid, std::min(sizeof id, sizeof st.f_fsid));
-  return id;
-}
-
-// A path as the mount table writes it, its octal escapes ("\040" for a blank) undone.
-std::string unescaped(std::string_view text) {
-  const auto octal = [text](std::size_t k) {
-    return k < text.size() && text[k] >= '0' && text[k] <= '7';
-  };
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
-      out += static_cast<char>((text[i + 1] - '0') << 6 | (text[i + 2] - '0') << 3 |
-                               (text[i + 3] - '0'));
-      i += 3;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-// True when a file system of that id is mounted from that device, as this process sees the
-// mounts; false where they cannot be read.
-bool is_mounted_from(std::uint64_t device, std::uint64_t file_system) {
-  FILE* table = std::fopen("/proc/self/mountinfo", "re");
-  if (table == nullptr) return false;
-  char* line = nullptr;
-  std::size_t size = 0;
-  bool found = false;
-  // "36 35 98:0 /root /mount/point options ...": the device, then where it is mounted.
-  while (!found && ::getline(&line, &size, table) > 0) {
-    unsigned major_number = 0, minor_number = 0;
-    std::array<char, 4096> point{};
-    if (std::sscanf(line, "%*u %*u %u:%u %*s %4095s", &major_number, &minor_number, point.data()) !=
-            3 ||
-        makedev(major_number, minor_number) != device)
-      continue;
-    struct statfs st {};
-    found =
-        ::statfs(unescaped(point.data()).c_str(), &st) == 0 && file_system_id(st) == file_system;
-  }
-  std::free(line);
-  std::fclose(table);
-  return found;
-}
-
-// A device number as the kernel writes it for user space, of which some file systems make their
-// id.
-std::uint64_t encoded_device(std::uint64_t device) {
-  const std::uint32_t major_number = major(device), minor_number = minor(device);
-  return (minor_number & 0xffu) | major_number << 8 | (minor_number & ~0xffu) << 12;
-}
-
-// True where the file system's id is its own, not made of the device it is mounted from, so
-// that it tells one disk from another (a block copy from its original excepted).
-bool has_own_id(const FileIdentity& file) {
-  return file.file_system != 0 && file.device && file.file_system != encoded_device(*file.device);
-}
-
 // Makes the folders of the path that are missing, each for the user alone.
 std::error_code make_missing_folders(const fs::path& folder) {
   fs::path at;
@@ -143,6 +76,13 @@ std::optional<std::vector<std::uint8_t>> read_own(int at, const std::string& nam
   return bytes;
 }
 
+// Whether the journal read (nothing: none there) may go on behalf of file.
+bool may_go(const std::optional<std::vector<std::uint8_t>>& bytes, const FileIdentity& file,
+            bool finished) {
+  const std::optional<SaveJournal> journal = bytes ? decode_journal(*bytes) : std::nullopt;
+  return !journal || may_remove_journal(journal->file, file, finished);
+}
+
 // The folder open, when only the user may write it (its owner, without write for group or others).
 OpenFile open_own_folder(const fs::path& folder) {
   OpenFile fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -154,33 +94,6 @@ OpenFile open_own_folder(const fs::path& folder) {
 }
 
 }  // namespace
-
-FileIdentity file_identity(int fd, std::error_code& ec) {
-  ec.clear();
-  FileIdentity file;
-  struct statx sx {};
-  if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) != 0) {
-    ec = last_error();
-    return file;
-  }
-  file.inode = sx.stx_ino;
-  if ((sx.stx_mask & STATX_BTIME) != 0)
-    file.birth_ns = std::int64_t{sx.stx_btime.tv_sec} * 1'000'000'000 + sx.stx_btime.tv_nsec;
-  if (int generation = 0; ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0)
-    file.generation = static_cast<std::uint32_t>(generation);
-  file.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-  if (struct statfs st{}; ::fstatfs(fd, &st) == 0) file.file_system = file_system_id(st);
-  return file;
-}
-
-JournalDisk journal_disk(const FileIdentity& journal, const FileIdentity& file) {
-  if (!journal.device) return JournalDisk::kThis;
-  if (journal.file_system != file.file_system && (has_own_id(journal) || has_own_id(file)))
-    return JournalDisk::kAnother;
-  if (journal.device == file.device) return JournalDisk::kThis;
-  return is_mounted_from(*journal.device, journal.file_system) ? JournalDisk::kAnother
-                                                               : JournalDisk::kPerhapsThis;
-}
 
 std::string legacy_journal_name(std::uint64_t inode) {
   return std::string(kLegacyJournalPrefix) + hex(inode);
@@ -268,8 +181,17 @@ void JournalFolder::remove(const std::string& name) const {
   ::unlinkat(folder_.get(), (name + std::string(kAsideSuffix)).c_str(), 0);
 }
 
+void JournalFolder::remove_for(const std::string& name, const FileIdentity& file,
+                               bool finished) const {
+  std::error_code ec;
+  if (may_go(read_own(folder_.get(), name, ec), file, finished) && !ec) {
+    remove(name);
+    return;
+  }
+  ::unlinkat(folder_.get(), (name + std::string(kAsideSuffix)).c_str(), 0);
+}
+
 void JournalFolder::remove_earlier(const FileIdentity& file) const {
-  if (file.file_system == 0) return;  // no telling one file system from another
   const std::string own = journal_name(file);
   const std::string same_inode = std::string(kJournalPrefix) + hex(file.inode) + ".";
   DIR* listing = ::fdopendir(::fcntl(folder_.get(), F_DUPFD_CLOEXEC, 0));
@@ -283,9 +205,8 @@ void JournalFolder::remove_earlier(const FileIdentity& file) const {
     const auto bytes = read_own(folder_.get(), name, ec);
     const auto journal = bytes ? decode_journal(*bytes) : std::nullopt;
     // Of a file gone from this very disk, not from a copy of it or its original.
-    if (journal && journal->file.file_system == file.file_system &&
-        (!journal->file.device || journal->file.device == file.device) &&
-        !is_same_file(journal->file, file))
+    if (journal && !is_same_file(journal->file, file) &&
+        may_remove_journal(journal->file, file, false))
       earlier.push_back(name);
   }
   ::closedir(listing);
@@ -318,13 +239,14 @@ std::optional<std::vector<std::uint8_t>> read_legacy_journal(const fs::path& fol
   return read_own(at.get(), legacy_journal_name(inode), ec);
 }
 
-void remove_legacy_journal(const fs::path& folder, std::uint64_t inode) {
+void remove_legacy_journal(const fs::path& folder, const FileIdentity& file, bool finished) {
   const OpenFile at = open_own_folder(folder);
   if (!at) return;
-  const std::string name = legacy_journal_name(inode);
+  const std::string name = legacy_journal_name(file.inode);
   struct stat st {};
+  std::error_code ec;
   if (::fstatat(at.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-      st.st_uid == ::geteuid())
+      st.st_uid == ::geteuid() && may_go(read_own(at.get(), name, ec), file, finished) && !ec)
     ::unlinkat(at.get(), name.c_str(), 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,10 +81,24 @@ int make_temporary(const fs::path& folder, mode_t mode, fs::path& made) {
   return -1;
 }
 
+// Gives temp the name path where nothing has it (EEXIST where something has); a file system
+// that cannot rename so takes a second name for it instead.
+std::error_code rename_new(const fs::path& temp, const fs::path& path) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return last_error();
+  if (::link(temp.c_str(), path.c_str()) != 0) return last_error();
+  ::unlink(temp.c_str());
+  return {};
+}
+
+enum class Over { kReplace, kNever };
+
 // Writes bytes as the file at path in folder: a temporary file, flushed, given the mode, owner
-// and group of like (when given), renamed over path, and the folder flushed.
+// and group of like (when given), renamed over path (or only where nothing has its name), and
+// the folder flushed.
 std::error_code write_by_rename(const fs::path& folder, const fs::path& path,
-                                std::span<const std::uint8_t> bytes, const struct stat* like) {
+                                std::span<const std::uint8_t> bytes, const struct stat* like,
+                                Over over = Over::kReplace) {
   fs::path temp;
   const int fd = make_temporary(folder, like ? S_IRUSR | S_IWUSR : kNewFileMode, temp);
   if (fd < 0) return last_error();
@@ -94,7 +109,10 @@ std::error_code write_by_rename(const fs::path& folder, const fs::path& path,
       // The owner and group stay where the user may keep them (root, or a group of the user's).
       [[maybe_unused]] const int kept = ::fchown(fd, like->st_uid, like->st_gid);
     }
-    fs::rename(temp, path, ec);
+    if (over == Over::kReplace)
+      fs::rename(temp, path, ec);
+    else
+      ec = rename_new(temp, path);
   }
   if (::close(fd) != 0 && !ec) ec = last_error();
   if (ec) {
@@ -142,31 +160,41 @@ WriteFailure write_journaled(int fd, const fs::path& target, const struct stat& 
   if (!turn) return on_file(std::make_error_code(std::errc::device_or_resource_busy));
   // Another user's save of the file is waited for a moment; what else holds it is not.
   (void)lock_file(fd, FileLock::kSave, kOthersLockWait);
+  // A journal under the file's name that is another disk's (the file's original, of which this
+  // is a block copy, or that copy) is not written over.
+  const std::string name = journal_name(identity);
+  if (const auto there = journals->read(name, ec); ec || there) {
+    if (ec) return {ec, WriteFailure::Place::kSource, JournalFolder::location() / name};
+    const std::optional<SaveJournal> other = decode_journal(*there);
+    if (other && !may_remove_journal(other->file, identity, true))
+      return on_file(std::make_error_code(std::errc::device_or_resource_busy));
+  }
   SaveJournal journal{identity, {}, {bytes.begin(), bytes.end()}};
   if ((ec = read_same_file(target, file, journal.old_bytes))) return on_file(ec);
   if ((ec = journals->write(identity, encode_journal(journal))))
     return {ec, WriteFailure::Place::kFolder, JournalFolder::location()};
   // A journal of an earlier version is of no use now.
-  remove_legacy_journal(folder_of(target), file.st_ino);
-  journals->remove(device_journal_name(file));
+  remove_legacy_journal(folder_of(target), identity, true);
+  journals->remove_for(device_journal_name(file), identity, true);
   ec = write_in_place(fd, bytes);
   // Where not even the old version goes back, the journal stays for the next open.
   if (ec && write_in_place(fd, journal.old_bytes)) return on_file(ec);
   // Not flushed: should a power cut bring the journal back, the file it finds is whole.
-  journals->remove(journal_name(identity));
+  journals->remove(name);
   if (ec) return on_file(ec);
   return {};
 }
 
-// After the file was replaced by a new one: its journals are of no use now.
+// After the file was replaced by a new one: its journals are of no use now, where they are of
+// this disk; one of a block copy's original, or of the copy, stays for that file.
 void forget_journals(const fs::path& folder, const struct stat& replaced,
                      const FileIdentity& identity) {
   std::error_code none;
   if (const auto journals = JournalFolder::open(JournalFolder::Missing::kLeave, none)) {
-    journals->remove(journal_name(identity));
-    journals->remove(device_journal_name(replaced));
+    journals->remove_for(journal_name(identity), identity, false);
+    journals->remove_for(device_journal_name(replaced), identity, false);
   }
-  remove_legacy_journal(folder, replaced.st_ino);
+  remove_legacy_journal(folder, identity, false);
 }
 
 }  // namespace
@@ -203,6 +231,11 @@ WriteFailure write_file_replacing(const std::filesystem::path& path,
     return {e, WriteFailure::Place::kFolder, folder};
   if (exists) forget_journals(folder, old, identity);
   return {};
+}
+
+std::error_code write_new_file(const std::filesystem::path& target,
+                               std::span<const std::uint8_t> bytes, const struct stat& like) {
+  return write_by_rename(folder_of(target), target, bytes, &like, Over::kNever);
 }
 
 WriteFailure copy_file_replacing(const std::filesystem::path& source,

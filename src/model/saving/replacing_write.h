@@ -16,14 +16,19 @@
 //     refused, "in use by another program", and nothing is written; what other users hold on the
 //     file holds it up a moment at most. Where the user's folder of journals cannot be had, such
 //     a save is refused and names that folder and why; the folder the file is in need not be
-//     writable, as nothing is made there. A version longer than kMostInPlaceBytes (its journal
-//     would be past what an open reads back) is refused, "the file would be too large".
+//     writable, as nothing is made there. Where the user's folder holds a journal under the
+//     file's name that lies on another disk (may_remove_journal: the original of a block copy,
+//     or the copy), the save is refused, "in use by another program", and that journal stays.
+//     A version longer than kMostInPlaceBytes (its journal would be past what an open reads
+//     back) is refused, "the file would be too large".
 //   - A target that is a symbolic link is written where the link leads: the link stays.
 //   - The temporary file has a short name of its own (kTemporaryPrefix and six characters), so
 //     that any name the folder takes can be saved.
 //   - A save killed half-way leaves its temporary file behind; the next save into that folder
 //     removes such files: ours by their name, no longer locked by the save that made them, and
 //     more than a few seconds old.
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +43,12 @@ inline constexpr std::string_view kTemporaryPrefix = ".pellavan-";
 
 [[nodiscard]] WriteFailure write_file_replacing(const std::filesystem::path& target,
                                                 std::span<const std::uint8_t> bytes);
+
+// Writes bytes as a new file at target the same way, but never over a file already there
+// (EEXIST), with the mode of `like` (and its owner and group where the user may set them).
+[[nodiscard]] std::error_code write_new_file(const std::filesystem::path& target,
+                                             std::span<const std::uint8_t> bytes,
+                                             const struct stat& like);
 
 // Copies source over target the same way; a missing or unreadable source is an error and
 // leaves target untouched.

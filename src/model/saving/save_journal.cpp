@@ -55,12 +55,6 @@ std::uint64_t checksum(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-bool is_same_file(const FileIdentity& journal, const FileIdentity& file) {
-  return journal.inode == file.inode &&
-         (!journal.generation || journal.generation == file.generation) &&
-         (!journal.birth_ns || journal.birth_ns == file.birth_ns);
-}
-
 std::vector<std::uint8_t> encode_journal(const SaveJournal& journal) {
   const std::size_t old_length = journal.old_bytes.size();
   const std::size_t new_length = journal.new_bytes.size();

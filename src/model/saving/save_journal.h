@@ -5,10 +5,7 @@
 // journals are kept and which are trusted: journal_folder.h.
 //   - It appears under its name only whole (written aside, flushed, renamed), and it carries its
 //     lengths and a checksum besides, so that a cut or damaged journal is never taken for one.
-//   - The file is told by what stays with it however its disk is mounted and that a later file
-//     of the same inode number does not share: the inode's generation and its birth time, where
-//     the file system keeps them. The earlier versions' journals name the inode number alone, or
-//     that without the device the file lay on.
+//   - The file is told by its identity (file_identity.h).
 //   - It is applied only to what its own save can have left (left_by_cut_write): a file written
 //     since by other means, whatever it holds, is not taken for one.
 
@@ -16,6 +13,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "model/saving/file_identity.h"
 
 namespace pellavan::model {
 
@@ -25,22 +24,6 @@ inline constexpr std::uint64_t kMostInPlaceBytes = std::uint64_t{1} << 27;
 inline constexpr std::uint64_t kJournalFrameBytes = 64;
 // The longest journal.
 inline constexpr std::uint64_t kMostJournalBytes = 2 * kMostInPlaceBytes + kJournalFrameBytes;
-
-// What tells a file from every other, on any device number its disk is given, and where it lay
-// when it was looked at.
-struct FileIdentity {
-  std::uint64_t inode = 0;
-  std::optional<std::uint32_t> generation;
-  std::optional<std::int64_t> birth_ns;  // birth time, in nanoseconds since 1970
-  std::uint64_t file_system = 0;         // the file system's own id, 0 where it has none
-  std::optional<std::uint64_t> device;   // the device number of its disk (none in earlier journals)
-
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-// True when `file` is the file `journal` names, whatever disk either lies on: the same inode, and
-// the same generation and birth time wherever the journal knows them.
-[[nodiscard]] bool is_same_file(const FileIdentity& journal, const FileIdentity& file);
 
 struct SaveJournal {
   FileIdentity file;  // the file written in place

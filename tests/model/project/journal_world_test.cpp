@@ -279,6 +279,18 @@ TEST_F(JournalWorldTest, AJournalFinishesOnlyTheSaveThatMadeItWhateverTheWorldDo
          return opens_as(jobs() / "job-copy.pvn", true, new_v) && no_journal_left() ? 0 : 2;
        },
        [&] { copy.reset(); }},
+      // The copy's job, of one name or two, is saved by rename or in place: the cut original's
+      // journal is neither removed nor written over, and the save in place is refused.
+      {"a block copy of the disk taken after the cut, saved while mounted beside it",
+       copy_and_cut(Taken::kAfterTheCut, false),
+       [&] {
+         const WriteFailure in_place = write_file_replacing(copied_jobs / "job.pvn", next_v);
+         if (in_place.code != std::errc::device_or_resource_busy || no_journal_left()) return 1;
+         fs::remove(copied_jobs / "job-copy.pvn");
+         if (write_file_replacing(copied_jobs / "job.pvn", next_v) || no_journal_left()) return 2;
+         return opens_as(jobs() / "job-copy.pvn", true, new_v) && no_journal_left() ? 0 : 3;
+       },
+       [&] { copy.reset(); }},
       {"a block copy of the disk taken before the save, opened while the disk is away",
        copy_and_cut(Taken::kBeforeTheSave, true),
        [&] {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -26,6 +27,7 @@
 #include "model/project/project_file.h"
 #include "model/project/rate_file.h"
 #include "model/saving/file_lock.h"
+#include "model/saving/kept_copy.h"
 #include "model/project/project_files_fixture.h"
 
 namespace pellavan::model {
@@ -213,6 +215,10 @@ TEST_F(ReplacingWriteTest, ASaveKilledAtAnyMomentLeavesOneWholeVersion) {
         ASSERT_EQ(fs::hard_link_count(saved), 2u) << "kill " << kill;
       }
       restored += read.interrupted.restored ? 1 : 0;
+      // A restore keeps the cut file it wrote over beside it, and only then.
+      const fs::path kept = opened.parent_path() / kept_copy_name(opened.filename(), 1);
+      ASSERT_EQ(fs::exists(kept), read.interrupted.restored) << "kill " << kill;
+      fs::remove(kept);
       // What the killed child left goes, so that every child's saves take as long as the first.
       for (const std::string& name : names())
         if (fs::path(name).filename().string().starts_with(kTemporaryPrefix)) fs::remove(at(name));
@@ -412,6 +418,60 @@ TEST_F(ReplacingWriteTest, AnOpenFinishesWhatACutSaveLeft) {
     }
     EXPECT_EQ(read_all(at("b.pvn")), expected[static_cast<int>(r.after)]);
     EXPECT_TRUE(fs::equivalent(at("a.pvn"), at("b.pvn")));
+  }
+}
+
+// A save in place of a job of two names is cut after its first 4,096 bytes; a colleague, whose
+// folder of journals holds none, opens it by its other name, types the old address back and
+// saves, so that the file passes for what the cut save left. The next open here writes the
+// version being saved, and keeps the colleague's file beside it byte for byte.
+TEST_F(ReplacingWriteTest, AnOpenKeepsWhatItWritesOverBesideTheFile) {
+  ProjectRec old_rec = testing::sample_project("Smith Residence");
+  old_rec.Client_Address = "1 Old Road";
+  ProjectRec new_rec = old_rec;
+  new_rec.Client_Address = "9 New Street";             // in the first sector
+  new_rec.Project_Title = "Smith Cottage";             // written before the cut
+  new_rec.Rates_Description = "Rates as being saved";  // not yet written
+  const std::vector<std::uint8_t> old_v = encode_record(old_rec), new_v = encode_record(new_rec);
+  const std::string long_stem(NAME_MAX - 4, 'j');
+  struct Row {
+    const char* name;
+    std::string job;
+    bool copy_there;  // a file has the first copy's name already
+    std::string kept;
+  };
+  const Row rows[] = {
+      {"the first copy", "job.pvn", false, "job (before restore).pvn"},
+      {"a copy's name taken", "job.pvn", true, "job (before restore 2).pvn"},
+      {"a name as long as the folder takes", long_stem + ".pvn", false,
+       long_stem.substr(0, NAME_MAX - 21) + " (before restore).pvn"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    for (const auto& e : fs::directory_iterator(program_folder())) fs::remove_all(e.path());
+    write_all(at(r.job), old_v);
+    fs::create_hard_link(at(r.job), at("copy.pvn"));
+    leave_cut_save(at(r.job), old_v, new_v, 4096);
+    const fs::path there = at(kept_copy_name(r.job, 1));
+    if (r.copy_there) write_all(there, kOld);
+    const int saved = run_as(::geteuid(), program_folder() / "elsewhere", [&] {
+      ProjectRead read = read_project_file(at("copy.pvn"));
+      if (read.status != ProjectReadStatus::kOk || read.interrupted.restored) return 1;
+      read.record.Client_Address = old_rec.Client_Address;
+      return write_project_file(at("copy.pvn"), read.record) ? 2 : 0;
+    });
+    const std::vector<std::uint8_t> colleagues = read_all(at(r.job));
+    ASSERT_EQ(saved, 0);
+    ASSERT_NE(colleagues, old_v);
+    const InterruptedSave found = finish_interrupted_save(at(r.job));
+    EXPECT_TRUE(found.restored);
+    EXPECT_EQ(found.kept, at(r.kept));
+    EXPECT_EQ(read_all(at(r.kept)), colleagues);
+    EXPECT_EQ(read_all(at("copy.pvn")), new_v);
+    if (r.copy_there) {
+      EXPECT_EQ(read_all(there), kOld);
+    }
+    EXPECT_FALSE(journal_left());
   }
 }
 
