@@ -321,6 +321,23 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
   EXPECT_TRUE(found_in(largest, true).empty());
 }
 
+// The fill writes from the project as analysed, repairing it: what it repairs reaches the project
+// (and its next save), but for a figure kept out, which keeps what the file holds.
+TEST_F(DamagedFilesTest, TheFillRepairsTheProjectButNoFigureKeptOut) {
+  ProjectRec p = sample;
+  p.GeoA_AuxMode = 99;  // the auxiliary's own mode
+  p.GeoA_Tandem = 0;
+  p.GeoA_Unit2Tons = model::Currency{};  // no tandem: any quantity, repaired to 1
+  p.GeoB_Tons = model::Currency{};       // refused
+  const workbook::AnalysisOutcome outcome = run(p);
+  ASSERT_THAT(outcome.fill.refused_figures, ::testing::SizeIs(1));
+  const ProjectRec& kept = analysis->model.ProjectRec;
+  EXPECT_NE(kept.GeoA_AuxMode, 99);
+  EXPECT_EQ(kept.GeoA_Unit2Tons, model::Currency::from_double_saturated(1));
+  EXPECT_EQ(kept.GeoB_Tons, model::Currency{});
+  EXPECT_EQ(option_text(3), "Unit Quantity Out of Range");
+}
+
 TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
   const auto& edition = analysis->model.edition();
   struct Row {

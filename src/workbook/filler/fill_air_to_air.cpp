@@ -12,7 +12,7 @@ namespace pellavan::workbook {
 namespace {
 
 void put_heat_pump(FillContext& ctx, const model::AirHPRec& hp) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   put(ctx, "B19", p.HeatPump_Capacity);
   put(ctx, "B20", p.HeatPump_CutOffTemp);
   put(ctx, "B21", hp.TypeText);
@@ -65,7 +65,7 @@ void put_coil_factors(FillContext& ctx, const model::AirHPRec& hp) {
 }  // namespace
 
 void fill_air_to_air(FillContext& ctx) {
-  model::ProjectRec& p = ctx.model.ProjectRec;
+  model::ProjectRec& p = ctx.inputs();
   ctx.ReportWorkbook.set_active_sheet(kAirToAirSheet);
   reread_air_hp(ctx, p.HeatPump_UnitId);
   reread_furnace(ctx, p.HeatPump_BackupId);

@@ -78,6 +78,10 @@ struct FillContext {
   // column of a system they concern (every system, for a figure of the loads or rates) is kept
   // out, its description naming the figure, and each figure is written as 0.
   std::vector<model::StoredFigure> refused_figures;
+  // While write_fill_inputs runs, the project with each refused figure 0 (refused_figures.h).
+  std::optional<model::ProjectRec> analysed;
+  // What the steps write from and repair: the analysed project, else the project itself.
+  [[nodiscard]] model::ProjectRec& inputs() { return analysed ? *analysed : model.ProjectRec; }
 
   // The first figure or record kept out that a system rests on, if any (refused_figures.cpp).
   [[nodiscard]] const model::StoredFigure* kept_out(model::SystemType type) const;

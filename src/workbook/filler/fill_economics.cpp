@@ -39,7 +39,7 @@ void put_option(FillContext& ctx, int column, const EconomicsOption& o) {
 }  // namespace
 
 void fill_economics(FillContext& ctx) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   ctx.ReportWorkbook.set_active_sheet(kEconomicsSheet);
   const EconomicsOption option1{
       p.Econ_Text1,     p.Econ_Value11_1, p.Econ_Value12_1, p.Econ_Value15_1, p.Econ_Value16_1,

@@ -12,7 +12,7 @@ namespace pellavan::workbook {
 namespace {
 
 void put_air_conditioner(FillContext& ctx, const model::ACRec& ac) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   put(ctx, "B23", p.Furnace_ACCapacity);
   put(ctx, "B24", ac.TypeText);
   put(ctx, "B25", ac.StyleText);
@@ -47,7 +47,7 @@ void put_air_conditioner(FillContext& ctx, const model::ACRec& ac) {
 }  // namespace
 
 void fill_furnace(FillContext& ctx) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   ctx.ReportWorkbook.set_active_sheet(kFurnaceSheet);
   reread_ac(ctx, p.Furnace_ACId);
   reread_furnace(ctx, p.Furnace_UnitId);

@@ -12,7 +12,7 @@ namespace {
 // Rows 53-101 take the second unit on every fill, tandem or not; only the tandem flag F21 lets
 // the sheet use them. Its sensible shares replace the first unit's only in a tandem.
 void put_second_unit(FillContext& ctx) {
-  model::ProjectRec& p = ctx.model.ProjectRec;
+  model::ProjectRec& p = ctx.inputs();
   const std::size_t problems = ctx.catalogue_problems.size();
   reread_geo_unit(ctx, p.GeoA_Unit2Id);
   if (p.GeoA_Tandem != 1) ctx.catalogue_problems.resize(problems);  // no unit of the analysis
@@ -32,7 +32,7 @@ void put_second_unit(FillContext& ctx) {
 }  // namespace
 
 void fill_geo_a(FillContext& ctx) {
-  model::ProjectRec& p = ctx.model.ProjectRec;
+  model::ProjectRec& p = ctx.inputs();
   const GeoSheetBlock block{p, model::kGeoARecord};
   ctx.ReportWorkbook.set_active_sheet(kGeoASheet);
   reread_geo_records(ctx, block);

@@ -81,7 +81,7 @@ void put_capacity_limits(FillContext& ctx, const model::ProjectRec& p) {
 }  // namespace
 
 void fill_geo_t(FillContext& ctx) {
-  model::ProjectRec& p = ctx.model.ProjectRec;
+  model::ProjectRec& p = ctx.inputs();
   if (p.GeoT_UnitId == 0) return;
   const GeoSheetBlock block{p, model::kGeoTRecord};
   ctx.ReportWorkbook.set_active_sheet(kGeoTSheet);

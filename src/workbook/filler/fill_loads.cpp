@@ -67,7 +67,7 @@ void put_address_rows(FillContext& ctx, int first_row, const AddressRows& a) {
 }
 
 void put_dealer(FillContext& ctx) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   put_address_rows(ctx, 2,
                    {p.Dealer_Name, p.Dealer_Address, p.Dealer_City, p.Dealer_State, p.Dealer_Zip,
                     p.Dealer_Phone, p.Dealer_Fax, p.Dealer_Notes});
@@ -92,7 +92,7 @@ void put_unit_flags(FillContext& ctx) {
 }
 
 void put_client_and_project(FillContext& ctx) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   put_address_rows(ctx, 8,
                    {p.Client_Name, p.Client_Address, p.Client_City, p.Client_State, p.Client_Zip,
                     p.Client_HomePhone, p.Client_WorkPhone, p.Client_Notes});
@@ -116,7 +116,7 @@ void put_client_and_project(FillContext& ctx) {
 // kept out (C30:C32), its description naming what it rests on ("Second Unit Quantity Out of
 // Range"): the Project Report shows no cost for it.
 void put_systems(FillContext& ctx) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   const std::array descriptions = {&p.System1_Description, &p.System2_Description,
                                    &p.System3_Description};
   const std::array types = {p.System1_Type, p.System2_Type, p.System3_Type};
@@ -137,7 +137,7 @@ void put_systems(FillContext& ctx) {
 }
 
 void put_building(FillContext& ctx) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   put(ctx, "C9", p.Loads_HeatLoad);
   put(ctx, "C10", p.Loads_HeatDeltaT);
   put(ctx, "C11", p.Loads_CoolLoad);

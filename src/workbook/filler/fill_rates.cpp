@@ -6,7 +6,7 @@
 namespace pellavan::workbook {
 
 void fill_rates(FillContext& ctx) {
-  const model::ProjectRec& p = ctx.model.ProjectRec;
+  const model::ProjectRec& p = ctx.inputs();
   ctx.ReportWorkbook.set_active_sheet(kRatesSheet);
   // electricity for the ground-source systems
   put(ctx, "B2", p.Rates_GeoElecSummer);

@@ -50,12 +50,15 @@ std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
   if (book.has_mark()) book.return_to_mark();
   ctx.catalogue_problems.clear();
   ctx.refused_figures = refused_figures(ctx.stored_check, ctx.model);
-  const FiguresKeptOut kept_out(ctx.model.ProjectRec, ctx.refused_figures);
+  ctx.analysed = analysed_project(ctx.model.ProjectRec, ctx.refused_figures);
+  const model::ProjectRec written = *ctx.analysed;
   for (const FillStep& step : kFillSteps) {
     ctx.filling = step.system;
     step.fill(ctx);
   }
   ctx.filling = model::SystemType::NoSystem;
+  keep_repairs(written, *ctx.analysed, ctx.refused_figures, ctx.model.ProjectRec);
+  ctx.analysed.reset();
   return std::nullopt;
 }
 

@@ -29,20 +29,27 @@ bool FillContext::analyses(model::SystemType type) const {
   return model::compared(model.ProjectRec, type) && kept_out(type) == nullptr;
 }
 
-FiguresKeptOut::FiguresKeptOut(model::ProjectRec& rec,
-                               const std::vector<model::StoredFigure>& figures)
-    : rec_(rec), figures_(figures) {
-  for (const model::StoredFigure& f : figures_) {
-    if (f.field.get == nullptr) continue;  // a damaged record
-    kept_.push_back(f.field.get(rec_));
-    f.field.set(rec_, 0);
-  }
+model::ProjectRec analysed_project(const model::ProjectRec& rec,
+                                   std::span<const model::StoredFigure> kept_out) {
+  model::ProjectRec analysed = rec;
+  for (const model::StoredFigure& f : kept_out)
+    if (f.field.set != nullptr) f.field.set(analysed, 0);  // none for a record
+  return analysed;
 }
 
-FiguresKeptOut::~FiguresKeptOut() {
-  std::size_t k = kept_.size();
-  for (std::size_t i = figures_.size(); i-- > 0;)
-    if (figures_[i].field.get != nullptr) figures_[i].field.set(rec_, kept_[--k]);
+void keep_repairs(const model::ProjectRec& written, const model::ProjectRec& repaired,
+                  std::span<const model::StoredFigure> kept_out, model::ProjectRec& project) {
+  const auto keep = [&](const model::NumberField<model::ProjectRec>& field) {
+    if (field.get(repaired) != field.get(written) && !model::keeps_out(kept_out, field))
+      field.set(project, field.get(repaired));
+  };
+  for (const model::SystemKind& kind : model::kSystemKinds) {
+    if (kind.geo == nullptr) continue;
+    keep(kind.geo->tons);
+    keep(kind.geo->aux_mode);
+  }
+  keep(model::number_field<&model::ProjectRec::GeoA_Unit2Tons>());
+  keep(model::number_field<&model::ProjectRec::HeatPump_AuxMode>());
 }
 
 }  // namespace pellavan::workbook

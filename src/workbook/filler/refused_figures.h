@@ -2,10 +2,11 @@
 // The stored figures and catalogue records an analysis is not run on: those its windows would
 // refuse (FillContext::stored_check) of the loads and rates, and of the systems the project
 // compares, and the damaged records those systems rest on. The load calculation and the minimum
-// backup take them as a parameter; the fill writes each figure as 0 while it writes its inputs
-// (FiguresKeptOut), and the record gets its own values back after, so the project keeps what its
-// file holds until the user corrects it.
+// backup take them as a parameter, and the fill writes its inputs from the analysed project, in
+// which each is 0 (FillContext::inputs): the project keeps what its file holds until the user
+// corrects it.
 
+#include <span>
 #include <vector>
 
 #include "model/input/stored_figures.h"
@@ -18,17 +19,14 @@ namespace pellavan::workbook {
 [[nodiscard]] std::vector<model::StoredFigure> refused_figures(StoredFigureCheck check,
                                                                model::ModelState& model);
 
-class FiguresKeptOut {
- public:
-  FiguresKeptOut(model::ProjectRec& rec, const std::vector<model::StoredFigure>& figures);
-  FiguresKeptOut(const FiguresKeptOut&) = delete;
-  FiguresKeptOut& operator=(const FiguresKeptOut&) = delete;
-  ~FiguresKeptOut();
+// The project as the analysis takes it: each figure kept out 0.
+[[nodiscard]] model::ProjectRec analysed_project(const model::ProjectRec& rec,
+                                                 std::span<const model::StoredFigure> kept_out);
 
- private:
-  model::ProjectRec& rec_;
-  const std::vector<model::StoredFigure>& figures_;
-  std::vector<double> kept_;
-};
+// What the steps repaired in the analysed project they wrote from (`written`, now `repaired`: a
+// quantity of 0 to 1, an auxiliary mode of 99 to the appliance's own), put into the project, where
+// it stays and goes out with the next save; a figure kept out keeps what the file holds.
+void keep_repairs(const model::ProjectRec& written, const model::ProjectRec& repaired,
+                  std::span<const model::StoredFigure> kept_out, model::ProjectRec& project);
 
 }  // namespace pellavan::workbook
