@@ -343,7 +343,9 @@ void ProjectWindow::GetCd() {
   // the city or project shown before.
   show_readouts(false);
   if (!city_selected()) {
-    attention("You Must! Select a City");
+    // A project whose city the city file lacks was told so as it opened.
+    if (!activating_ || state_.analysis().loads().Climate.fault != model::ClimateFault::kNoCity)
+      attention("You Must! Select a City");
     return;
   }
   if (!Get_Input() || !Test_Data()) return;

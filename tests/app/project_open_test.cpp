@@ -211,11 +211,13 @@ TEST_F(ProjectOpenTest, ACityOfNoClimateIsToldOnceByItsCauseAndReported) {
   answers[testing::kSaveQuestion] = platform::MessageResult::No;
   const Row* row = nullptr;
   int told_at_showing = 0;
+  int messages_at_showing = 0;
   bool open_after_done = false;
   on_modal["Form3"] = [&](QDialog& d) {
     d.show();
     QCoreApplication::processEvents();
     told_at_showing = times_shown(row->told);
+    messages_at_showing = static_cast<int>(messages.size()) - times_shown(testing::kSaveQuestion);
     dynamic_cast<ProjectWindow&>(d).Done_Click();
     open_after_done = d.isVisible();
     QTest::keyClick(&d, Qt::Key_Escape);
@@ -251,6 +253,7 @@ TEST_F(ProjectOpenTest, ACityOfNoClimateIsToldOnceByItsCauseAndReported) {
     messages.clear();
     open(main, program_folder() / "no climate.pvn");
     EXPECT_EQ(told_at_showing, 1) << "told once as it opens";
+    EXPECT_EQ(messages_at_showing, 1) << "and nothing else";
     EXPECT_TRUE(open_after_done) << "Done keeps the window open on a city of no climate";
     EXPECT_FALSE(was_shown(load_message));
     messages.clear();
