@@ -36,11 +36,11 @@ enum class LoadCalcStatus {
 };
 
 // Reads the project's city into CityRec and judges its climate (a missing or unreadable city
-// file ends the program),
-// writes the climate and the building inputs into the building-load workbook, recalculates once
-// and reads the bin loads and load results back into `loads`. The results are kept whatever the
-// status; LoadsInvalid is 1 unless the status is kValid. A figure kept out of the analysis (a
-// stored figure its window refuses, model/input/stored_figures.h) is taken as 0.
+// file ends the program), writes the climate and the building inputs into the building-load
+// workbook, recalculates once and reads the bin loads and load results back into `loads`. The
+// results are kept whatever the status; LoadsInvalid is 1 unless the status is kValid. A figure
+// kept out of the analysis (a stored figure its window refuses, model/input/stored_figures.h) is
+// taken as 0.
 LoadCalcStatus Calc_Loads(model::ModelState& model, sheet::BookControl& BuildingLoadWorkbook,
                           model::LoadCalcState& loads,
                           std::span<const model::StoredFigure> kept_out = {});

@@ -1,5 +1,8 @@
 #include "model/catalogue/city_climate.h"
 
+#include <string>
+#include <utility>
+
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
 #include "model/units/grouped_number.h"

@@ -3,11 +3,14 @@
 // holds the project's city id, judged by what a climate can be. A file written by another program
 // or damaged can lack the id, hold a record of no hours at all, or hold figures no place on earth
 // has; the analysis cannot run on any of them, and every system is kept out of it. The bounds
-// lie far beyond every record of the shipped file and every measured station it comes from
-// (bins adding up to 8,752 to 8,760 hours, design temperatures from -28 to 111 F, up to 10,500
-// degree days, deep earth 40 to 81 F, swings up to 34.2 F, lags of 27 to 65 days, the hourly
-// readings from -41.8 to 114.8 F) and every one below the ten million the catalogue scan takes
-// for a damaged record, so a record the scan calls damaged is judged here by its figure.
+// take in every record of the shipped file and every measured station it comes from (bins adding
+// up to 8,752 to 8,760 hours, design temperatures from -28 to 111 F, 0 to 10,500 degree days,
+// heating corrections from 0.24 to 0.95, deep earth 40 to 81 F, swings up to 34.2 F, lags of 27
+// to 65 days, the hourly readings from -41.8 to 114.8 F) with room to spare where weather sets
+// them, and lie where nothing can be beyond them otherwise: no hours or degree days below 0, no
+// correction above 1 (the gains of the building-load workbook would turn negative). Every bound
+// is below the ten million the catalogue scan takes for a damaged record, so a record the scan
+// calls damaged is judged here by its figure.
 
 #include <cstdint>
 #include <filesystem>
