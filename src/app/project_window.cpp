@@ -325,7 +325,10 @@ bool ProjectWindow::Test_Data() {
 }
 
 bool ProjectWindow::Calc_Loads() {
-  if (state_.analysis().Calc_Loads() != loads::LoadCalcStatus::kInvalid) return true;
+  const loads::LoadCalcStatus status = state_.analysis().Calc_Loads();
+  if (status == loads::LoadCalcStatus::kValid) return true;
+  // The open has told the project's city of no climate; a city chosen here is told by its cause.
+  if (status == loads::LoadCalcStatus::kNoClimate && activating_) return false;
   say({qs(loads::load_message(state_.analysis().loads())),
        qs(std::string(loads::kLoadsInvalidTitle)), MessageIcon::Exclamation});
   return false;
@@ -340,7 +343,9 @@ void ProjectWindow::GetCd() {
   // the city or project shown before.
   show_readouts(false);
   if (!city_selected()) {
-    attention("You Must! Select a City");
+    // A project whose city the city file lacks was told so as it opened.
+    if (!activating_ || state_.analysis().loads().Climate.fault != model::ClimateFault::kNoCity)
+      attention("You Must! Select a City");
     return;
   }
   if (!Get_Input() || !Test_Data()) return;

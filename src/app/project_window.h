@@ -40,8 +40,9 @@ class ProjectWindow : public platform::DesignedDialog {
   void Convert_Sensible();
   void Min_Backup();
   void GetCd();
-  [[nodiscard]] bool Test_Data();   // false: a range message was shown (DataInvalid)
-  [[nodiscard]] bool Calc_Loads();  // false: the workbook refused the inputs (LoadsInvalid)
+  [[nodiscard]] bool Test_Data();  // false: a range message was shown (DataInvalid)
+  // false: the workbook refused the inputs, or the city gives no climate (LoadsInvalid)
+  [[nodiscard]] bool Calc_Loads();
 
   // Handlers.
   void Done_Click();

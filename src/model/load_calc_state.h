@@ -4,6 +4,7 @@
 // with, and the minimum backup heat the system windows enforce. Each calculation replaces them;
 // nothing else writes or clears them, so later users see the last calculation, valid or not.
 
+#include "model/catalogue/city_climate.h"
 #include "model/record/field_types.h"
 
 namespace pellavan::model {
@@ -31,7 +32,7 @@ struct LoadCalcState {
   Int32 GainsWhole = 0;
   Int32 BalPtWhole = 0;
   Int16 LoadsInvalid = 0;  // 1 when the workbook found the inputs invalid
-  Int16 CityMissing = 0;   // 1 when no city had the project's city id (LoadsInvalid is 1 too)
+  CityClimate Climate;     // of the project's city; not usable: LoadsInvalid is 1 too
 };
 
 }  // namespace pellavan::model

@@ -18,8 +18,8 @@ std::vector<std::string> AnalysisOutcome::problems() const {
     case loads::LoadCalcStatus::kInvalid:
       lines.push_back("loads: " + std::string(loads::kLoadsInvalidMessage));
       break;
-    case loads::LoadCalcStatus::kCityNotFound:
-      lines.emplace_back("loads: no city has the project's city id");
+    case loads::LoadCalcStatus::kNoClimate:
+      lines.emplace_back("loads: the project's city gives no climate the analysis can run on");
       break;
   }
   for (std::string& line : fill.problems()) lines.push_back(std::move(line));

@@ -5,12 +5,19 @@
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
+#include <functional>
+#include <span>
 
 #include "app/loads_windows_fixture.h"
+#include "app/program.h"
 #include "loads/building_load/building_load_book.h"
+#include "model/records/city_rec.h"
+#include "model/report_workbook_sheets.h"
 #include "program_state/analysis_session.h"
 #include "model/project/project_file.h"
+#include "model/project/system_kinds.h"
 #include "platform/picture_box.h"
+#include "tools/data_copy.h"
 
 namespace pellavan::app {
 namespace {
@@ -160,6 +167,102 @@ TEST_F(ProjectOpenTest, AnOpenedProjectsLoadsAreItsOwn) {
     messages.clear();
     main.btnReport_Click();  // refused at once: no report runs
     EXPECT_TRUE(was_shown(load_message));
+  }
+}
+
+// A project whose city gives no climate the analysis can run on is told so once, by its cause,
+// as it opens, and never as loads the workbook refused; Reports fills, and the Project Report
+// names the cause in place of every system.
+TEST_F(ProjectOpenTest, ACityOfNoClimateIsToldOnceByItsCauseAndReported) {
+  struct Row {
+    const char* name;
+    model::Int16 city;
+    std::function<void(model::CityRec&)> damage;  // Citydata.CEA record 7
+    QString told;
+    const char* option;
+  };
+  const Row rows[] = {
+      {"a city id the file does not hold", 999, [](model::CityRec&) {},
+       "The Project's City is Not in the City File...Please Select a City",
+       "Citydata.CEA Record 999 Is Missing"},
+      {"a city of no hours", 7,
+       [](model::CityRec& c) {
+         for (int bin = 1; bin <= 30; ++bin) c.WeatherData(bin) = model::Currency{};
+       },
+       "The Project's City, Citydata.CEA Record 7, Holds No Weather Hours...Please Select "
+       "Another City",
+       "Citydata.CEA Record 7 Holds No Weather Hours"},
+      {"a city of a heating design temperature of 900 F", 7,
+       [](model::CityRec& c) { c.WeatherData(31) = model::Currency::from_double_saturated(900); },
+       "The Project's City, Citydata.CEA Record 7, Holds a Heating Design Temperature of 900 F, "
+       "Which Is Out of Range...Please Select Another City",
+       "Citydata.CEA Record 7 Is Damaged"},
+  };
+  register_windows(*state);
+  for (const auto& built : fs::directory_iterator(std::getenv("PELLAVAN_DATA_DIR")))
+    if (built.path().extension() == ".CEA")  // every catalogue the fill reads
+      fs::copy_file(built.path(), data_folder() / built.path().filename(),
+                    fs::copy_options::overwrite_existing);
+  const QString load_message = QString::fromStdString(
+      std::string(loads::kLoadsInvalidMessage) + "\n\n" + std::string(loads::kLoadsInvalidAdvice));
+  const fs::path cities = data_folder() / "Citydata.CEA";
+  const auto intact = pellavan::testing::DataCopy::read_all(cities);
+  MainWindow& main = loaded_window();
+  answers[testing::kSaveQuestion] = platform::MessageResult::No;
+  const Row* row = nullptr;
+  int told_at_showing = 0;
+  int messages_at_showing = 0;
+  bool open_after_done = false;
+  on_modal["Form3"] = [&](QDialog& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    told_at_showing = times_shown(row->told);
+    messages_at_showing = static_cast<int>(messages.size()) - times_shown(testing::kSaveQuestion);
+    dynamic_cast<ProjectWindow&>(d).Done_Click();
+    open_after_done = d.isVisible();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    return d.result();
+  };
+  std::vector<std::string> options;
+  on_modal["Form5"] = [&](QDialog&) {
+    sheet::view::SpreadsheetControl& report = state->analysis().F1Book1();
+    report.ActiveSheet(model::kPrsSheet);
+    for (int line = 39; line <= 41; ++line) {
+      options.push_back(report.GetCellText(line, 3));
+      for (int col = 8; col <= 13; ++col)  // H:M, the costs
+        EXPECT_EQ(report.GetCellText(line, col), "") << line << ", " << col;
+    }
+    return static_cast<int>(QDialog::Accepted);
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    row = &r;
+    auto bytes = intact;
+    for (std::size_t at = 0; at < bytes.size(); at += model::CityRec::kFileSize) {
+      const auto image = std::span(bytes).subspan(at, model::CityRec::kFileSize);
+      auto city = model::decode_record<model::CityRec>(image);
+      if (city.Id != 7) continue;
+      r.damage(city);
+      model::encode_record(city, image);
+    }
+    pellavan::testing::DataCopy::write_all(cities, bytes);
+    model::ProjectRec project = state->model.ProjectRec;
+    project.Loads_CityId = r.city;
+    project.System3_Type = model::code_of(model::SystemType::Elec);  // three systems compared
+    ASSERT_FALSE(model::write_project_file(program_folder() / "no climate.pvn", project));
+    messages.clear();
+    open(main, program_folder() / "no climate.pvn");
+    EXPECT_EQ(told_at_showing, 1) << "told once as it opens";
+    EXPECT_EQ(messages_at_showing, 1) << "and nothing else";
+    EXPECT_TRUE(open_after_done) << "Done keeps the window open on a city of no climate";
+    EXPECT_FALSE(was_shown(load_message));
+    messages.clear();
+    main.btnReport_Click();
+    main.Timer1_Timer();
+    EXPECT_FALSE(was_shown(r.told)) << "Reports is no refusal: the fill names it";
+    EXPECT_FALSE(was_shown(load_message));
+    EXPECT_EQ(options, std::vector<std::string>(3, r.option));
+    options.clear();
   }
 }
 

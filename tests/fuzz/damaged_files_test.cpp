@@ -19,6 +19,7 @@
 #include "model/catalogue/catalogue_files.h"
 #include "model/project/system_kinds.h"
 #include "model/records/air_hp_rec.h"
+#include "model/records/city_rec.h"
 #include "model/records/furnace_rec.h"
 #include "model/records/geo_unit_rec.h"
 #include "model/records/t_unit_rec.h"
@@ -110,6 +111,18 @@ class DamagedFilesTest : public ::testing::Test {
     m.ProjectRec = rec;
     m.MetricFlag(model::kMetricDisplay) = metric ? 1 : 0;
     return systems::stored_figures(m);
+  }
+  // What the open of a project the analysis keeps something out of tells, which the run names
+  // among what it kept out.
+  workbook::AnalysisOutcome run_kept_out(const ProjectRec& p, const std::string& told) {
+    const auto found = found_in(p);
+    const model::StoredFigure* first = model::told_first(found);
+    EXPECT_EQ(first ? first->message() : "", told);
+    workbook::AnalysisOutcome outcome = run(p);
+    EXPECT_FALSE(outcome.usable());
+    EXPECT_THAT(outcome.fill.refused_figures,
+                ::testing::Contains(::testing::Property(&model::StoredFigure::message, told)));
+    return outcome;
   }
   // The text of the Project Report's row of column n (1..3), and its heating cost.
   std::string option_text(int n) const {
@@ -397,19 +410,63 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
     r.compare(p);
     ASSERT_TRUE(run(p).usable()) << "intact";
     r.damage();
-    const auto found = found_in(p);
-    const model::StoredFigure* told = model::told_first(found);
-    EXPECT_EQ(told ? told->message() : "", r.told);
-    const workbook::AnalysisOutcome outcome = run(p);
-    EXPECT_FALSE(outcome.usable());
-    EXPECT_THAT(outcome.fill.refused_figures,
-                ::testing::Contains(::testing::Property(&model::StoredFigure::message, r.told)));
+    const workbook::AnalysisOutcome outcome = run_kept_out(p, r.told);
     EXPECT_THAT(outcome.problems(), ::testing::Contains(r.told));
     EXPECT_EQ(option_text(r.column), r.option);
     EXPECT_EQ(heating_cost(r.column), "");
     write_all(folder / "Data" / edition.unit_file, intact[0]);
     write_all(folder / "Data" / edition.air_hp_file, intact[1]);
     write_all(folder / "Data" / "tUnitData.CEA", intact[2]);
+  }
+}
+
+TEST_F(DamagedFilesTest, ACityOfNoClimateKeepsEverySystemOut) {
+  struct Row {
+    const char* name;
+    model::Int16 city;
+    std::function<void(model::CityRec&)> damage;
+    const char* told;    // on opening the project, and under each page of figures
+    const char* option;  // each row of the Project Report, in place of its system
+  };
+  const Row rows[] = {
+      {"a city id the city file does not hold", 999, [](model::CityRec&) {},
+       "The Project's City is Not in the City File...Please Select a City",
+       "Citydata.CEA Record 999 Is Missing"},
+      {"a city of 0 hours in every bin", 7,
+       [](model::CityRec& c) {
+         for (int bin = 1; bin <= 30; ++bin) c.WeatherData(bin) = model::Currency{};
+       },
+       "The Project's City, Citydata.CEA Record 7, Holds No Weather Hours...Please Select Another "
+       "City",
+       "Citydata.CEA Record 7 Holds No Weather Hours"},
+      // A minimum backup heat for -900 F would raise every backup input of the project.
+      {"a city of a heating design temperature of -900 F", 7,
+       [](model::CityRec& c) { c.WeatherData(31) = model::Currency::from_double_saturated(-900); },
+       "The Project's City, Citydata.CEA Record 7, Holds a Heating Design Temperature of -900 F, "
+       "Which Is Out of Range...Please Select Another City",
+       "Citydata.CEA Record 7 Is Damaged"},
+  };
+  const fs::path cities = folder / "Data" / "Citydata.CEA";
+  const Bytes intact = read_all(cities);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ProjectRec p = sample;
+    p.Loads_CityId = r.city;
+    copy->damage<model::CityRec>("Citydata.CEA", 7, r.damage);
+    EXPECT_EQ(std::ranges::count_if(found_in(p), [](const auto& f) { return !f.climate.usable(); }),
+              1);
+    (void)run_kept_out(p, r.told);
+    const ProjectRec& kept = analysis->model.ProjectRec;
+    EXPECT_EQ(kept.GeoA_AuxInput, p.GeoA_AuxInput) << "no backup raised for no climate";
+    EXPECT_EQ(kept.Furnace_Input, p.Furnace_Input);
+    (void)analysis->book.recalc();
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(option_text(n), r.option) << "column " << n;
+      for (int col = 7; col <= 12; ++col)  // H:M, the costs
+        EXPECT_EQ(analysis->book.cell_text({model::kPrsSheet - 1, 37 + n, col}), "")
+            << "column " << n << ", cost " << col;
+    }
+    write_all(cities, intact);
   }
 }
 

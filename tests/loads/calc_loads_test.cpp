@@ -89,7 +89,7 @@ TEST_F(LoadCalcTest, OnlyAValidityCellReadingTrueAcceptsTheLoads) {
 
 TEST_F(LoadCalcTest, AnUnknownCityIsReportedAndCalculatesFromNothing) {
   model.ProjectRec.Loads_CityId = 999;
-  EXPECT_EQ(calc(), LoadCalcStatus::kCityNotFound);
+  EXPECT_EQ(calc(), LoadCalcStatus::kNoClimate);
   EXPECT_EQ(loads.LoadsInvalid, 1);
   EXPECT_EQ(model.CityRec.Id, 0) << "no stale city is left in the buffer";
   for (int bin = 1; bin <= 30; ++bin) EXPECT_EQ(loads.BinNetLoad(bin).raw(), 0) << bin;

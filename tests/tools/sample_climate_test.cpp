@@ -1,14 +1,17 @@
 // The sample climate table: a year of bin hours in every city, grouped by state, and the
-// worked example's climate.
+// worked example's climate; every record a climate the analysis runs on, and what it makes of a
+// record that is none.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "model/catalogue/city_climate.h"
 #include "sample_data_fixture.h"
 
 namespace pellavan::testing {
@@ -37,6 +40,53 @@ TEST_F(SampleDataTest, EveryCityHasAYearOfPlausibleClimate) {
     EXPECT_GT(c.WeatherData(37).to_double(), 0);  // swing
     EXPECT_GT(c.WeatherData(38).to_double(), 0);  // lag
     EXPECT_FALSE(c.State.trimmed().empty());
+    const model::CityClimate climate = model::judge_climate(c.Id, c);
+    EXPECT_TRUE(climate.usable()) << climate.message();
+  }
+}
+
+TEST_F(SampleDataTest, ARecordOfNoClimateIsNamedByItsCause) {
+  const auto cities = all_records<model::CityRec>("Citydata.CEA");
+  const auto stl =
+      std::find_if(cities.begin(), cities.end(), [](const auto& c) { return c.Id == 7; });
+  ASSERT_NE(stl, cities.end());
+  struct Row {
+    const char* name;
+    std::function<void(model::CityRec&)> damage;
+    std::string figure;  // "" usable; the sentence, or the figure it names
+  };
+  const auto set = [](int element, double value) {
+    return [=](model::CityRec& c) {
+      c.WeatherData(element) = model::Currency::from_double_saturated(value);
+    };
+  };
+  const auto empty_bins = [](int last) {
+    return [=](model::CityRec& c) {
+      for (int bin = 1; bin <= last; ++bin) c.WeatherData(bin) = model::Currency{};
+    };
+  };
+  const Row rows[] = {
+      {"a leap year of hours", set(12, 586 + 32), ""},
+      {"no hours", empty_bins(30),
+       "The Project's City, Citydata.CEA Record 7, Holds No Weather Hours...Please Select Another "
+       "City"},
+      {"half a year of hours", empty_bins(12), "3,998 Weather Hours in a Year"},
+      {"a bin of -3 hours", set(5, -3), "-3 Hours in Its 92 F Bin"},
+      {"a heating design temperature of 900 F", set(31, 900),
+       "a Heating Design Temperature of 900 F"},
+      {"degree days of 1.5E+13, which the scan takes for a damaged record", set(33, 1.5e13),
+       "Heating Degree Days of 15,000,000,000,000"},
+      {"a swing below 0", set(37, -24.45), "a Surface Swing of -24.45 F"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    model::CityRec c = *stl;
+    r.damage(c);
+    std::string told = r.figure;
+    if (!told.empty() && !told.starts_with("The"))
+      told = "The Project's City, Citydata.CEA Record 7, Holds " + told +
+             ", Which Is Out of Range...Please Select Another City";
+    EXPECT_EQ(model::judge_climate(7, c).message(), told);
   }
 }
 

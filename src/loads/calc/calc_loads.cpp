@@ -93,20 +93,19 @@ LoadCalcStatus Calc_Loads(model::ModelState& model, sheet::BookControl& Building
                           model::LoadCalcState& loads,
                           std::span<const model::StoredFigure> kept_out) {
   loads.LoadsInvalid = 0;
-  loads.CityMissing = 0;
-  const bool city_found =
-      model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile,
-                                   model.ProjectRec.Loads_CityId, model.CityRec);
+  const model::Int16 city = model.ProjectRec.Loads_CityId;
+  (void)model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile, city,
+                                     model.CityRec);
+  loads.Climate = model::look_up_climate(model.data_files, model.program_folder, city);
   sheet::BookControl& book = BuildingLoadWorkbook;
   write_inputs(model, kept_out, book);
   loads.HtgDesignTemp = model::round_to_int32(model.CityRec.WeatherData(31).to_double());
   book.set_cell_formula(34, kColK, "K34+1");  // the pass counter counts this recalculation from 1
   book.recalc();
   read_results(book, loads);
-  if (!city_found) {
+  if (!loads.Climate.usable()) {
     loads.LoadsInvalid = 1;
-    loads.CityMissing = 1;
-    return LoadCalcStatus::kCityNotFound;
+    return LoadCalcStatus::kNoClimate;
   }
   if (model::trim_blanks(book.cell_text(11, kColB)) != "TRUE") {  // an error value is no pass
     loads.LoadsInvalid = 1;

@@ -25,21 +25,22 @@ inline constexpr std::string_view kLoadsInvalidAdvice =
     "against the climate of the selected city. Check the loads and their temperature "
     "differences, lower the solar, occupancy or base electric gains, or choose a nearby city "
     "with a colder winter.";
-inline constexpr std::string_view kCityNotFoundMessage =
-    "The Project's City is Not in the City File...Please Select a City";
 inline constexpr std::string_view kLoadsInvalidTitle = "Range Violation";
 
 enum class LoadCalcStatus {
   kValid,
-  kInvalid,       // the workbook's validity test failed (LoadsInvalid = 1): kLoadsInvalidMessage
-  kCityNotFound,  // no city record has the project's city id; calculated from an emptied record
+  kInvalid,    // the workbook's validity test failed (LoadsInvalid = 1): kLoadsInvalidMessage
+  kNoClimate,  // the project's city gives none the analysis can run on (LoadCalcState::Climate):
+               // no record has its id (calculated from an emptied record), or one of no hours
+               // or of figures no climate has
 };
 
-// Reads the project's city into CityRec (a missing or unreadable city file ends the program),
-// writes the climate and the building inputs into the building-load workbook, recalculates once
-// and reads the bin loads and load results back into `loads`. The results are kept whatever the
-// status; LoadsInvalid is 1 unless the status is kValid. A figure kept out of the analysis (a
-// stored figure its window refuses, model/input/stored_figures.h) is taken as 0.
+// Reads the project's city into CityRec and judges its climate (a missing or unreadable city
+// file ends the program), writes the climate and the building inputs into the building-load
+// workbook, recalculates once and reads the bin loads and load results back into `loads`. The
+// results are kept whatever the status; LoadsInvalid is 1 unless the status is kValid. A figure
+// kept out of the analysis (a stored figure its window refuses, model/input/stored_figures.h) is
+// taken as 0.
 LoadCalcStatus Calc_Loads(model::ModelState& model, sheet::BookControl& BuildingLoadWorkbook,
                           model::LoadCalcState& loads,
                           std::span<const model::StoredFigure> kept_out);
@@ -48,8 +49,9 @@ LoadCalcStatus Calc_Loads(model::ModelState& model, sheet::BookControl& Building
 // at least 72 F), the city's heating design temperature and the internal gains of the last
 // Calc_Loads; then, block by block (Geo A, Geo B, heat pump, furnace), the minimum input of the
 // block's furnace at its full-load efficiency, to which a smaller input is raised. Inputs are
-// never lowered; the Geo T block is left to its own window. With RaiseInputs::kNo the minimums
-// are worked out and published alike but no input changes. A figure of the loads kept out of the
+// never lowered; the Geo T block is left to its own window. A city of no climate the analysis
+// can run on (LoadCalcState::Climate) gives no minimum. With RaiseInputs::kNo the minimums are
+// worked out and published alike but no input changes. A figure of the loads kept out of the
 // analysis is taken as 0. Every block's input below the minimum is raised, one kept out too: the
 // raised figure is one its window takes.
 enum class RaiseInputs : bool { kNo, kYes };

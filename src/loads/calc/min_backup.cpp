@@ -28,7 +28,7 @@ MinBackupOutcome Min_Backup(model::ModelState& model, model::LoadCalcState& load
   // No figure of an earlier project survives a minimum that cannot be computed.
   loads.MinBackupHeat = 0;
   loads.MinInputCapacity = 0;
-  if (delta_t == 0) return outcome;
+  if (delta_t == 0 || !loads.Climate.usable()) return outcome;
   const double t =
       static_cast<double>(model::Max_Int(kMinIndoorTemp, set_point)) - loads.HtgDesignTemp;
   loads.MinBackupHeat =

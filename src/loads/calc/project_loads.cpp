@@ -13,7 +13,7 @@ ProjectLoads Calc_Project_Loads(model::ModelState& model, sheet::BookControl& Bu
 
 std::string load_message(const model::LoadCalcState& loads) {
   if (loads.LoadsInvalid == 0) return {};
-  if (loads.CityMissing != 0) return std::string(kCityNotFoundMessage);
+  if (!loads.Climate.usable()) return loads.Climate.message();
   return std::string(kLoadsInvalidMessage) + "\n\n" + std::string(kLoadsInvalidAdvice);
 }
 

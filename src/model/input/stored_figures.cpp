@@ -72,6 +72,7 @@ bool accepted_in_other_display(std::span<const RangeCheck> rows, const RangeChec
 }  // namespace
 
 std::string StoredFigure::message() const {
+  if (!climate.usable()) return climate.message();
   std::string text(window);
   if (record != RecordFault::kNone) {
     text.append(" Uses ").append(words).append(", Which Is ").append(fault_words(record));
@@ -83,6 +84,7 @@ std::string StoredFigure::message() const {
 }
 
 std::string StoredFigure::column_words() const {
+  if (!climate.usable()) return climate.column_words();
   if (record == RecordFault::kNone) return words + " Out of Range";
   return words + " Is " + fault_words(record);
 }

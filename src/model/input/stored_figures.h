@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/catalogue/city_climate.h"
 #include "model/input/range_check.h"
 #include "model/input/record_field.h"
 #include "model/project/system_type.h"
@@ -39,6 +40,7 @@ struct StoredFigure {
   NumberField<ProjectRec> field{};           // where the record holds it; none for a record
   bool binds_analysis = true;                // the analysis on it is unusable
   RecordFault record = RecordFault::kNone;
+  CityClimate climate{};  // the project's city, when its climate keeps every system out
 
   // The sentence that tells it.
   [[nodiscard]] std::string message() const;
