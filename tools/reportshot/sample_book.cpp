@@ -15,7 +15,7 @@ std::filesystem::path sample_file(const std::filesystem::path& program_folder) {
   return program_folder / "Data" / "Sample Project.pvn";
 }
 
-sheet::Book filled_project(const std::filesystem::path& program_folder,
+FilledProject fill_project(const std::filesystem::path& program_folder,
                            const std::filesystem::path& project, bool metric) {
   workbook::ProjectAnalysis analysis(program_folder);
   reports::ReportCharts charts(analysis.report_control(), analysis.model);
@@ -32,7 +32,12 @@ sheet::Book filled_project(const std::filesystem::path& program_folder,
   // The pages are made all the same, as the program shows them after its warning.
   for (const std::string& problem : outcome.problems())
     std::fprintf(stderr, "pellavan-reportshot: %s\n", problem.c_str());
-  return std::move(analysis.book);
+  return {std::move(analysis.book), outcome.fill, workbook::ResultsDisplay::of(analysis.model)};
+}
+
+sheet::Book filled_project(const std::filesystem::path& program_folder,
+                           const std::filesystem::path& project, bool metric) {
+  return fill_project(program_folder, project, metric).book;
 }
 
 model::ProjectRec open_project(const std::filesystem::path& project) {

@@ -7,16 +7,28 @@
 #include "model/records/project_rec.h"
 #include "reportshot/report_pages.h"
 #include "sheet/book.h"
+#include "workbook/filler/fill_report_workbook.h"
+#include "workbook/results_words.h"
 
 namespace pellavan::reportshot {
 
 // "Sample Project.pvn" of the Data folder in `program_folder`.
 std::filesystem::path sample_file(const std::filesystem::path& program_folder);
 
+// A filled workbook, what its fill found and how its warnings show figures.
+struct FilledProject {
+  sheet::Book book;
+  workbook::FillOutcome fill;
+  workbook::ResultsDisplay display;
+};
+
 // The project file through the load calculation, the minimum backup, the filler and its
 // recalculation, as the program fills it, with the graphs on their sheets, on the catalogues of
 // `program_folder`; in metric display with the currency label "$ CND" when `metric`. Throws
 // std::runtime_error when the project cannot be filled.
+FilledProject fill_project(const std::filesystem::path& program_folder,
+                           const std::filesystem::path& project, bool metric);
+// Its workbook alone.
 sheet::Book filled_project(const std::filesystem::path& program_folder,
                            const std::filesystem::path& project, bool metric);
 // The project as the program opens it.
