@@ -455,7 +455,10 @@ TEST_F(DamagedFilesTest, ACityOfNoClimateKeepsEverySystemOut) {
     copy->damage<model::CityRec>("Citydata.CEA", 7, r.damage);
     EXPECT_EQ(std::ranges::count_if(found_in(p), [](const auto& f) { return !f.climate.usable(); }),
               1);
-    (void)run_kept_out(p, r.told);
+    const workbook::AnalysisOutcome outcome = run_kept_out(p, r.told);
+    EXPECT_THAT(outcome.problems(),
+                ::testing::Each(::testing::Not(::testing::HasSubstr("physical range"))))
+        << "told by its cause, not by the empty year it leaves";
     const ProjectRec& kept = analysis->model.ProjectRec;
     EXPECT_EQ(kept.GeoA_AuxInput, p.GeoA_AuxInput) << "no backup raised for no climate";
     EXPECT_EQ(kept.Furnace_Input, p.Furnace_Input);

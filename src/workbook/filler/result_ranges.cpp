@@ -138,8 +138,13 @@ std::vector<RangeProblem> results_out_of_range(const FillContext& ctx) {
   // Every system's figures are shares of the building's year: without a heating or a cooling
   // load there is nothing to compare (each efficiency #DIV/0!, each cost 0), and a year's load
   // beyond a 999,999 Btu/h building's running all year is no climate's.
+  // A figure kept out of every system (a load, a rate, the climate) is told as itself, not as
+  // the building's year it empties.
+  const bool every_system_out = std::ranges::any_of(
+      ctx.refused_figures,
+      [](const model::StoredFigure& f) { return f.system == model::SystemType::NoSystem; });
   const double year = divisor(book, kHeatingLoad) + divisor(book, kCoolingLoad);
-  if (!(year >= kYearLoadLow && year <= kYearLoadHigh)) {
+  if (!every_system_out && !(year >= kYearLoadLow && year <= kYearLoadHigh)) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", year);
     found.push_back(RangeProblem{.system = "Building",
