@@ -119,7 +119,7 @@ TEST_F(ConventionalRunTest, ARunWarnsOnlyOfWhatConcernsItsSystem) {
 }
 
 // A furnace record the project names and the catalogue lacks is told in the window's notice line;
-// Run shows no results of the furnace the list fell back on, until the user picks one.
+// Run shows its words, not results of the furnace the list fell back on, until the user picks one.
 TEST_F(ConventionalRunTest, AMissingFurnaceRecordIsToldUntilAnotherIsPicked) {
   state->services.stored_figures = &systems::stored_figures;  // as the program checks
   open_project(pellavan::testing::damaged_project("missing_furnace"));
@@ -140,6 +140,7 @@ TEST_F(ConventionalRunTest, AMissingFurnaceRecordIsToldUntilAnotherIsPicked) {
     QTest::mouseClick(run, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return run->isEnabled(); }, 5000));
     EXPECT_FALSE(w->result_view().isVisibleTo(w.get()));
+    EXPECT_EQ(w->form().label("lblUnitDesc")->text(), notice->text()) << "the panel's words";
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains("Uses FossData.CEA Record 77, Which Is Missing"))
         << messages[0].text.toStdString();

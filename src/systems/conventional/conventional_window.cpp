@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <array>
 
 #include "model/catalogue/catalogue_readers.h"
 #include "model/project/default_files.h"
@@ -286,6 +288,12 @@ void ConventionalWindow::record_picked(platform::ComboHandle list) {
   // The restore's selections are the window's, not the user's.
   if (!LoadingForm && notices_.picked(list.ref, platform::selected_id(form()[list])))
     show_notices();
+}
+
+bool ConventionalWindow::stand_in_shown() const {
+  return std::ranges::any_of(std::array{e_.cooling, e_.ComboFurnace, e_.ComboWH}, [&](auto list) {
+    return notices_.stands_in(list.ref, platform::selected_id(form()[list]));
+  });
 }
 
 void ConventionalWindow::show_notices() {

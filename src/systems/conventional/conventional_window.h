@@ -125,6 +125,8 @@ class ConventionalWindow : public ConventionalFrame {
   // The user's pick in a list of records, which ends the notice of its stored one.
   void record_picked(platform::ComboHandle list);
   void show_notices();
+  [[nodiscard]] std::string told_records() const override { return notices_.text(); }
+  [[nodiscard]] bool stand_in_shown() const override;
   [[nodiscard]] bool differs(const QComboBox* list, const Name& stored) const;
 
   EquipmentControls e_;
