@@ -1,6 +1,5 @@
 #include "systems/stored_figures.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "systems/geo/geo_checks.h"
 #include "systems/geo/geo_t_block.h"
 #include "systems/geo/geo_t_capacity_limits.h"
+#include "systems/record_fault.h"
 
 namespace pellavan::systems {
 
@@ -114,26 +114,11 @@ constexpr std::array<RangeCheck, 2> coil_settings(const ConventionalBlock& b) {
 constexpr auto kHeatPumpCoils = coil_settings(kHeatPumpBlock);
 constexpr auto kFurnaceCoils = coil_settings(kFurnaceBlock);
 
-// Reads a record by id into a buffer of its own, as the analysis reads it: the model's record
-// buffers, which the windows read, stay as they are. A catalogue that cannot be read tells
-// nothing here: the window or the analysis that needs it ends the program with its message.
-template <class R>
-std::optional<CatalogueLookup> look_up(ModelState& m, std::string_view file, Int16 id, R& record) {
-  std::optional<CatalogueLookup> lookup;
-  try {
-    lookup = model::look_up_for_analysis(m.data_files, m.program_folder, file, id, record);
-  } catch (const model::DataFileFailure&) {
-    record = R{};
-  }
-  m.data_files.buffer_sources.erase(&record);
-  return lookup;
-}
-
 // The name of the record an id selects, as its list shows it; empty when none is found.
 template <class R>
 std::string record_name(ModelState& m, std::string_view file, Int16 id) {
   R record{};
-  if (look_up(m, file, id, record) != CatalogueLookup::kFound) return {};
+  if (look_up_apart(m, file, id, record) != CatalogueLookup::kFound) return {};
   return model::utf8_from_cp1252(record.Name.str());
 }
 
@@ -148,13 +133,9 @@ class RecordCheck {
   template <class R>
   void check(std::string_view file, double id) {
     const auto key = static_cast<Int16>(id);
-    if (key == 0) return;
-    R record{};
-    const std::optional<CatalogueLookup> lookup = look_up(m_, file, key, record);
-    if (!lookup || lookup == CatalogueLookup::kFound) return;
-    const auto fault = lookup == CatalogueLookup::kDamaged ? model::RecordFault::kDamaged
-                                                           : model::RecordFault::kMissing;
-    found_.push_back(model::record_at_fault(fault, system_, window_, file, key));
+    const model::RecordFault fault = record_fault<R>(m_, file, key);
+    if (fault != model::RecordFault::kNone)
+      found_.push_back(model::record_at_fault(fault, system_, window_, file, key));
   }
 
  private:

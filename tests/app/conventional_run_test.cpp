@@ -2,11 +2,14 @@
 // run timer, the compact result block shown, and one warning when the results are unusable.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "program_state/app_state.h"
 #include "loads/calc/load_calculation.h"
+#include "platform/list_pick.h"
 #include "platform/message_box.h"
 #include "platform/window_test_support.h"
 #include "projects/project_set.h"
@@ -113,6 +116,41 @@ TEST_F(ConventionalRunTest, ARunWarnsOnlyOfWhatConcernsItsSystem) {
   run(w);
   EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
   EXPECT_TRUE(w.result_view().isVisibleTo(&w));
+}
+
+// A furnace record the project names and the catalogue lacks is told in the window's notice line;
+// Run shows its words, not results of the furnace the list fell back on, until the user picks one.
+TEST_F(ConventionalRunTest, AMissingFurnaceRecordIsToldUntilAnotherIsPicked) {
+  state->services.stored_figures = &systems::stored_figures;  // as the program checks
+  open_project(pellavan::testing::damaged_project("missing_furnace"));
+  auto& r = state->model.ProjectRec;
+  r.HeatPump_BackupId = r.Furnace_UnitId;
+  r.System3_Type = model::code_of(model::SystemType::Elec);
+  std::unique_ptr<systems::ConventionalFrame> windows[] = {
+      std::make_unique<systems::FurnaceWindow>(*state),
+      std::make_unique<systems::HeatPumpWindow>(*state)};
+  for (auto& w : windows) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    messages.clear();
+    ASSERT_TRUE(platform::testing::show_and_activate(w.get()));
+    const QLabel* notice = w->form().label("lblNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "FossData.CEA Record 77 Is Missing");
+    QPushButton* run = w->form().button("cmdRun");
+    QTest::mouseClick(run, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run->isEnabled(); }, 5000));
+    EXPECT_FALSE(w->result_view().isVisibleTo(w.get()));
+    EXPECT_EQ(w->form().label("lblUnitDesc")->text(), notice->text()) << "the panel's words";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("Uses FossData.CEA Record 77, Which Is Missing"))
+        << messages[0].text.toStdString();
+
+    QComboBox* furnaces = w->form().combo("ComboFurnace");
+    platform::testing::pick_row(furnaces, furnaces->currentIndex() == 0 ? 2 : 0);
+    EXPECT_FALSE(notice->isVisible());
+    QTest::mouseClick(run, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->result_view().isVisibleTo(w.get()); }, 5000));
+  }
 }
 
 // After a click on Run the panel of a system too small for its house says what share of each use

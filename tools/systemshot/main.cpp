@@ -4,7 +4,8 @@
 // furnace/boiler and the heat-pump window in the imperial and the metric display, in the normal
 // and the large layout: each is run and saved as a PNG of the screen with its results. Run it
 // on a display of its own. Last, a capacity typed as no number ("30 tons") is refused at Run:
-// the screen is saved with the message over the window and after it, the text kept. E.g.
+// the screen is saved with the message over the window and after it, the text kept; and both
+// windows on a furnace record the catalogue lacks. E.g.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/pellavan-systemshot build/bin shots
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "screenshots/screen_shot.h"
 #include "systems/conventional/furnace_window.h"
 #include "systems/conventional/heat_pump_window.h"
+#include "systems/stored_figures.h"
 #include "program_state/analysis_session.h"
 #include "reports/chart_view.h"
 
@@ -69,6 +71,46 @@ void refused_text(program_state::AppState& state, const QDir& out) {
   settle(100);
 }
 
+// Both windows on a project whose furnace record the catalogue lacks, in either display: as they
+// open, with the warning of a Run over them, and after it.
+void missing_record(program_state::AppState& state, const QDir& out) {
+  QString name;
+  tools::start_quietly([&out, &name](const platform::MessageRequest& r) {
+    QMessageBox box(QMessageBox::Warning, r.title, r.text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.show();
+    shoot(out, name + QStringLiteral("-message"));
+    return platform::MessageResult::Ok;
+  });
+  state.services.stored_figures = &systems::stored_figures;
+  state.LargeLayout = 0;
+  auto& r = state.model.ProjectRec;
+  r.Furnace_UnitId = 77;
+  r.HeatPump_BackupId = 77;
+  r.System3_Type = model::code_of(model::SystemType::Elec);
+  const auto shots = [&](systems::ConventionalFrame* window, const QString& shot) {
+    name = shot;
+    window->apply_size(false);
+    window->show();
+    settle(300);
+    shoot(out, name + QStringLiteral("-restored"));
+    window->form().button("cmdRun")->click();
+    settle(1600);
+    shoot(out, name);
+    window->close();
+    settle(100);
+  };
+  for (const bool metric : {false, true}) {
+    state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
+    state.model.MetricFlag(model::kKeepFahrenheit) = metric ? 0 : -1;
+    state.model.MetricFlag(model::kKeepBtuh) = metric ? 0 : -1;
+    const QString suffix =
+        metric ? QStringLiteral("-missing-metric") : QStringLiteral("-missing-imperial");
+    shots(new systems::FurnaceWindow(state), QStringLiteral("furnace") + suffix);
+    shots(new systems::HeatPumpWindow(state), QStringLiteral("heatpump") + suffix);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,5 +138,6 @@ int main(int argc, char** argv) {
     }
   }
   refused_text(state, out);
+  missing_record(state, out);
   return 0;
 }

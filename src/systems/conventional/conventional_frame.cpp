@@ -160,7 +160,13 @@ void ConventionalFrame::start_run() {
 
 void ConventionalFrame::Timer1_Timer() {
   set_panel_colour(form()[c_.Picture1], kWhite);
-  if (!results_.fill(this, block_.zoom_back_after_fill)) ResultsShown = 0;
+  const QString told = QString::fromStdString(told_records());
+  if (results_.fill(this, block_.zoom_back_after_fill, !told.isEmpty())) return;
+  ResultsShown = 0;
+  if (told.isEmpty()) return;
+  QLabel* caption = form()[c_.lblUnitDesc];
+  caption->setText(told.split(QLatin1Char('\n')).join(QStringLiteral("; ")));
+  caption->show();
 }
 
 void ConventionalFrame::BtnBin_Click() {
@@ -200,7 +206,7 @@ void ConventionalFrame::run_clicked() {
   store_fields();
   auto& rec = state_.model.ProjectRec;
   describe_system(rec, block_.kind->type, model::shown_text(block_.described_name.get(rec)));
-  validate();
+  if (!stand_in_shown()) validate();
   if (TestFailed != 0) {
     TestFailed = 0;
     return;

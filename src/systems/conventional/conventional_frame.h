@@ -59,6 +59,12 @@ class ConventionalFrame : public platform::DesignedDialog {
   void done_clicked();
   virtual void store_fields() = 0;
   virtual void validate() = 0;  // sets TestFailed
+  // The stored records the analysis cannot run on, a line each: a Run's panel shows these words
+  // instead of results.
+  [[nodiscard]] virtual std::string told_records() const { return {}; }
+  // Whether a list shows an entry that only stands in for a told record: a Run validates nothing
+  // then, since the rules would judge equipment the project does not hold.
+  [[nodiscard]] virtual bool stand_in_shown() const { return false; }
   void clear_pictures();
 
   [[nodiscard]] program_state::AppState& state() const { return state_; }

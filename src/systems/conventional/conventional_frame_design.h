@@ -21,7 +21,7 @@ using platform::ControlDesign;
 using platform::ControlKind;
 
 // The frame's controls, its four buttons from tab `tab` on with their help topics.
-[[nodiscard]] constexpr std::array<ControlDesign, 10> conventional_frame(int tab, int run_topic,
+[[nodiscard]] constexpr std::array<ControlDesign, 11> conventional_frame(int tab, int run_topic,
                                                                          int bin_topic,
                                                                          int done_topic) {
   return {ControlDesign{.name = "Picture1",
@@ -54,6 +54,13 @@ using platform::ControlKind;
                         .kind = ControlKind::Label,
                         .caption = "Processing Request...Please Wait",
                         .rect = {240, 6480, 5400, 300},
+                        .font = {.points = 9.75, .bold = true},
+                        .fore = platform::rgb(192, 0, 0),
+                        .views = platform::kNoView},
+          // The stored records the analysis cannot run on, a line each (RecordNotices).
+          ControlDesign{.name = "lblNotice",
+                        .kind = ControlKind::Label,
+                        .rect = {240, 6840, 5400, 780},
                         .font = {.points = 9.75, .bold = true},
                         .fore = platform::rgb(192, 0, 0),
                         .views = platform::kNoView},
@@ -172,6 +179,7 @@ struct FrameControls {
   platform::CustomHandle F1Book1;
   platform::ScrollBarHandle HscrZoom;
   platform::LabelHandle lblWait;
+  platform::LabelHandle lblNotice;
   platform::ButtonHandle cmdRun;
   platform::ButtonHandle BtnBin;
   platform::ButtonHandle btnHelp;
@@ -180,8 +188,9 @@ struct FrameControls {
 
 template <std::size_t M>
 consteval FrameControls frame_controls(const std::array<ControlDesign, M>& t) {
-  return {{t, "Picture1"}, {t, "Picture2"}, {t, "lblUnitDesc"}, {t, "F1Book1"}, {t, "HscrZoom"},
-          {t, "lblWait"},  {t, "cmdRun"},   {t, "BtnBin"},      {t, "btnHelp"}, {t, "cmdDone"}};
+  return {{t, "Picture1"}, {t, "Picture2"}, {t, "lblUnitDesc"}, {t, "F1Book1"},
+          {t, "HscrZoom"}, {t, "lblWait"},  {t, "lblNotice"},   {t, "cmdRun"},
+          {t, "BtnBin"},   {t, "btnHelp"},  {t, "cmdDone"}};
 }
 
 // The controls both windows have, under the names each gives them: the frame's, the cooling

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <array>
 
 #include "model/catalogue/catalogue_readers.h"
 #include "model/project/default_files.h"
@@ -126,6 +128,7 @@ void ConventionalWindow::ComboFurnace_Click() {
   hide_view();
   auto* list = form()[e_.ComboFurnace];
   if (list->currentIndex() < 0) return;
+  record_picked(e_.ComboFurnace);
   show_units();
   auto& m = model();
   m.WantedUnitId = static_cast<model::Int16>(list->currentData().toInt());
@@ -170,12 +173,14 @@ void ConventionalWindow::propose_minimum() {
 
 void ConventionalWindow::Cooling_Click() {
   hide_view();
+  record_picked(e_.cooling);
   Cooling_Pic();
   if (differs(form()[e_.cooling], block().cooling_name)) mark_changed();
 }
 
 void ConventionalWindow::ComboWH_Click() {
   hide_view();
+  record_picked(e_.ComboWH);
   WH_Pic();
   if (differs(form()[e_.ComboWH], block().water_heater_name)) mark_changed();
 }
@@ -261,20 +266,40 @@ void ConventionalWindow::save_equipment() {
       block().input.set(rec(), electric() ? whole * kBtuhPerKw : whole);
     }
   }
-  store_choice(form()[e_.cooling], block().cooling_id, block().cooling_name);
-  store_choice(form()[e_.ComboFurnace], block().furnace_id, block().furnace_name);
-  store_choice(form()[e_.ComboWH], block().water_heater_id, block().water_heater_name);
+  store_choice(e_.cooling, block().cooling_id, block().cooling_name);
+  store_choice(e_.ComboFurnace, block().furnace_id, block().furnace_name);
+  store_choice(e_.ComboWH, block().water_heater_id, block().water_heater_name);
   if (const auto c = selected_data(form()[e_.ComboCoilCondition]))
     block().coil_condition.set(rec(), *c / 10.0);
   if (const auto q = selected_data(form()[e_.ComboCoilQuality]))
     block().coil_quality.set(rec(), *q);
 }
 
-void ConventionalWindow::store_choice(const QComboBox* list, const Number& id,
+void ConventionalWindow::store_choice(platform::ComboHandle handle, const Number& id,
                                       const Name& name) const {
-  if (list->currentIndex() < 0) return;
+  const QComboBox* list = form()[handle];
+  if (list->currentIndex() < 0 || notices_.stands_in(handle.ref, platform::selected_id(list)))
+    return;
   id.set(rec(), list->currentData().toInt());
   name.set(rec(), list->currentText().toStdString());
+}
+
+void ConventionalWindow::record_picked(platform::ComboHandle list) {
+  // The restore's selections are the window's, not the user's.
+  if (!LoadingForm && notices_.picked(list.ref, platform::selected_id(form()[list])))
+    show_notices();
+}
+
+bool ConventionalWindow::stand_in_shown() const {
+  return std::ranges::any_of(std::array{e_.cooling, e_.ComboFurnace, e_.ComboWH}, [&](auto list) {
+    return notices_.stands_in(list.ref, platform::selected_id(form()[list]));
+  });
+}
+
+void ConventionalWindow::show_notices() {
+  QLabel* line = form()[frame().lblNotice];
+  line->setText(QString::fromStdString(notices_.text()));
+  line->setVisible(!line->text().isEmpty());
 }
 
 bool ConventionalWindow::differs(const QComboBox* list, const Name& stored) const {

@@ -12,6 +12,8 @@
 #include "systems/conventional/conventional_checks.h"
 #include "systems/conventional/conventional_frame.h"
 #include "systems/conventional/minimum_input.h"
+#include "systems/record_fault.h"
+#include "systems/record_notices.h"
 
 namespace pellavan::systems {
 
@@ -59,6 +61,25 @@ class ConventionalWindow : public ConventionalFrame {
   // Every list on its second entry (then `more`'s), the capacity shown, the stored choices
   // selected: the cooling unit, the furnace, the water heater and the coils.
   void restore_equipment(std::initializer_list<platform::ComboHandle> more);
+  // The stored cooling unit, furnace and water heater judged, and those the analysis cannot run
+  // on told in the notice line until the user picks another entry of their list.
+  template <model::CatalogueRecord Cooling>
+  void tell_records(std::string_view cooling_file) {
+    auto& m = model();
+    const auto id = [&](const Number& field) {
+      return static_cast<model::Int16>(field.get(rec()));
+    };
+    const model::Int16 cooling = id(block().cooling_id);
+    const model::Int16 furnace = id(block().furnace_id);
+    const model::Int16 heater = id(block().water_heater_id);
+    notices_.open(
+        {{e_.cooling.ref, cooling, record_fault_words<Cooling>(m, cooling_file, cooling)},
+         {e_.ComboFurnace.ref, furnace,
+          record_fault_words<model::FurnaceRec>(m, m.edition().furnace_file, furnace)},
+         {e_.ComboWH.ref, heater,
+          record_fault_words<model::WaterHeaterRec>(m, m.edition().water_heater_file, heater)}});
+    show_notices();
+  }
   // The input shown, the panel on the logo, the caption and units; the focus passes through
   // `box` to `list`.
   void finish_restore(platform::TextBoxHandle box, platform::ComboHandle list);
@@ -99,11 +120,18 @@ class ConventionalWindow : public ConventionalFrame {
   // The combination a restore and a furnace choice select: the stored one, or the default
   // project's when the stored one names no entry.
   [[nodiscard]] int coil_quality_to_restore();
-  void store_choice(const QComboBox* list, const Number& id, const Name& name) const;
+  // A list's entry stored, unless it only stands in for a told record of another id.
+  void store_choice(platform::ComboHandle list, const Number& id, const Name& name) const;
+  // The user's pick in a list of records, which ends the notice of its stored one.
+  void record_picked(platform::ComboHandle list);
+  void show_notices();
+  [[nodiscard]] std::string told_records() const override { return notices_.text(); }
+  [[nodiscard]] bool stand_in_shown() const override;
   [[nodiscard]] bool differs(const QComboBox* list, const Name& stored) const;
 
   EquipmentControls e_;
   MinimumInput minimum_{};
+  RecordNotices notices_;
   std::vector<model::UnreadableBox> unreadable_;  // boxes of the last save that show no number
   std::unique_ptr<model::ProjectRec> defaults_;   // read when first needed
 };

@@ -65,6 +65,7 @@ QString HeatPumpWindow::cut_off_text() const {
 void HeatPumpWindow::Form_Activate() {
   if (!begin_restore()) return;
   restore_equipment({ComboAuxHeat});
+  tell_records<model::AirHPRec>(model().edition().air_hp_file);
   auto& r = rec();
   platform::set_text(form()[txtAaCutTmp], cut_off_text());
   if (r.HeatPump_AuxMode == kAuxModeFromFurnace) r.HeatPump_AuxMode = model().FurnaceRec.AddOnMode;

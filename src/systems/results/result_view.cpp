@@ -93,7 +93,7 @@ bool ResultView::rests_on_refused_figure(const workbook::FillOutcome& outcome) c
   return !outcome.concerning(system()).refused_figures.empty();
 }
 
-bool ResultView::fill(QWidget* window, bool zoom_back) {
+bool ResultView::fill(QWidget* window, bool zoom_back, bool told) {
   timer_.stop();
   if (state_.analysis().refuse_failed_loads(window)) {
     // The message instead of results: the window stays as it was before Run.
@@ -105,8 +105,8 @@ bool ResultView::fill(QWidget* window, bool zoom_back) {
   }
   const workbook::FillOutcome outcome =
       state_.analysis().Fill_ReportWorkbook(window, state_.ProjectFileTitle, system());
-  if (rests_on_refused_figure(outcome)) {
-    // Its warning named the figure: no results of the system are shown.
+  if (told || rests_on_refused_figure(outcome)) {
+    // Its warning or the window named the figure: no results of the system are shown.
     form_[c_.cmdDone]->setEnabled(true);
     form_[c_.cmdRun]->setEnabled(true);
     form_[c_.lblWait]->hide();

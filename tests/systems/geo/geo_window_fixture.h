@@ -2,7 +2,6 @@
 // The Geo A and Geo B windows and the bin viewer on the built Data folder with the sample
 // project and its loads; message boxes are recorded and answered OK, modal windows closed.
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 
 #include "program_state/app_state.h"
 #include "platform/designed_form.h"
+#include "platform/list_pick.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
 #include "systems/geo/geo_window.h"
@@ -73,11 +73,7 @@ class GeoWindowTest : public pellavan::testing::SampleDataTest {
   static void pick(QComboBox* list, model::Int16 id) {
     const int row = list->findData(QVariant(int{id}));
     ASSERT_GE(row, 0) << id;
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    const QModelIndex index = view->model()->index(row, list->modelColumn());
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    platform::testing::pick_row(list, row);
     ASSERT_EQ(list->currentIndex(), row);
   }
 

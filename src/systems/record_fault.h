@@ -1,0 +1,52 @@
+#pragma once
+// The judgement of a catalogue record a system rests on, made once for the open's check, the
+// analysis and the system windows: a record is read by id into a buffer of its own, as the
+// analysis reads it, and is missing or damaged by how that scan ends. An id of 0 names no record.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/catalogue/catalogue_files.h"
+#include "model/catalogue/catalogue_scan.h"
+#include "model/input/stored_figures.h"
+#include "model/model_state.h"
+
+namespace pellavan::systems {
+
+// The scan of a record into `record`: the model's record buffers, which the windows read, stay
+// as they are. A catalogue that cannot be read tells nothing here (nullopt): the window or the
+// analysis that needs it ends the program with its message.
+template <class R>
+std::optional<model::CatalogueLookup> look_up_apart(model::ModelState& m, std::string_view file,
+                                                    model::Int16 id, R& record) {
+  std::optional<model::CatalogueLookup> lookup;
+  try {
+    lookup = model::look_up_for_analysis(m.data_files, m.program_folder, file, id, record);
+  } catch (const model::DataFileFailure&) {
+    record = R{};
+  }
+  m.data_files.buffer_sources.erase(&record);
+  return lookup;
+}
+
+template <class R>
+model::RecordFault record_fault(model::ModelState& m, std::string_view file, model::Int16 id) {
+  if (id == 0) return model::RecordFault::kNone;
+  R record{};
+  const std::optional<model::CatalogueLookup> lookup = look_up_apart(m, file, id, record);
+  if (!lookup || lookup == model::CatalogueLookup::kFound) return model::RecordFault::kNone;
+  return lookup == model::CatalogueLookup::kDamaged ? model::RecordFault::kDamaged
+                                                    : model::RecordFault::kMissing;
+}
+
+// How the Project Report and a Run name the record of that id ("FossData.CEA Record 77 Is
+// Missing"); empty when the analysis can run on it.
+template <class R>
+std::string record_fault_words(model::ModelState& m, std::string_view file, model::Int16 id) {
+  const model::RecordFault fault = record_fault<R>(m, file, id);
+  if (fault == model::RecordFault::kNone) return {};
+  return model::record_at_fault(fault, model::SystemType::NoSystem, "", file, id).column_words();
+}
+
+}  // namespace pellavan::systems
