@@ -121,7 +121,7 @@ template <class R>
 std::optional<CatalogueLookup> look_up(ModelState& m, std::string_view file, Int16 id, R& record) {
   std::optional<CatalogueLookup> lookup;
   try {
-    lookup = model::look_up_for_analysis(m.data_files, m.program_folder, file, id, record);
+    lookup = model::look_up_catalogue_record(m.data_files, m.program_folder, file, id, record);
   } catch (const model::DataFileFailure&) {
     record = R{};
   }
@@ -265,7 +265,7 @@ std::vector<StoredFigure> stored_figures(ModelState& m) {
             {geo::geo_checks(geo::kGeoBBlock), kGeoBSettings}, found);
   if (compared(SystemType::GeoT))
     add_geo(
-        m, "Geo T", geo::kGeoTBlock, model::kAnalysisTUnitFile,
+        m, "Geo T", geo::kGeoTBlock, model::kTUnitFile,
         {kGeoTQuantity, geo::geo_checks(geo::kGeoTBlock).subspan(1), kGeoTSettings, kGeoTLimits},
         found);
   if (compared(SystemType::Elec))

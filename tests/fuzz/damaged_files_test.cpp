@@ -397,8 +397,8 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
                                        [](model::TUnitRec& u) { u.RatedCapMax = -1e14f; });
        },
        [](ProjectRec& p) { p.System3_Type = model::code_of(SystemType::GeoT); }, 3,
-       "TUnitData.CEA Record 3 Is Damaged",
-       "Geo T Uses TUnitData.CEA Record 3, Which Is Damaged -- Choose Other Equipment in the Geo "
+       "tUnitData.CEA Record 3 Is Damaged",
+       "Geo T Uses tUnitData.CEA Record 3, Which Is Damaged -- Choose Other Equipment in the Geo "
        "T Window"},
   };
   for (const Row& r : rows) {
