@@ -76,8 +76,10 @@ template <class R>
          (!detail::two_stage(r.TwoStageFlag) || all_plausible({d(r.LowCapRatio), d(r.LowEer95)}));
 }
 
+// The first cycling factor is the share of the full-load efficiency left at the shortest run.
 [[nodiscard]] inline bool divisors_plausible(const FurnaceRec& r) {
-  return detail::all_plausible({r.FullLoadEff.to_double(), r.FuelBtu.to_double()}) &&
+  return detail::all_plausible(
+             {r.FullLoadEff.to_double(), r.FuelBtu.to_double(), r.CycFactor1.to_double()}) &&
          (!detail::two_stage(r.TwoStageFlag) ||
           detail::at_least_smallest(r.LowCapRatio.to_double()));
 }
