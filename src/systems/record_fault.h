@@ -22,7 +22,7 @@ std::optional<model::CatalogueLookup> look_up_apart(model::ModelState& m, std::s
                                                     model::Int16 id, R& record) {
   std::optional<model::CatalogueLookup> lookup;
   try {
-    lookup = model::look_up_for_analysis(m.data_files, m.program_folder, file, id, record);
+    lookup = model::look_up_catalogue_record(m.data_files, m.program_folder, file, id, record);
   } catch (const model::DataFileFailure&) {
     record = R{};
   }

@@ -246,7 +246,7 @@ std::vector<StoredFigure> stored_figures(ModelState& m) {
             {geo::geo_checks(geo::kGeoBBlock), kGeoBSettings}, found);
   if (compared(SystemType::GeoT))
     add_geo(
-        m, "Geo T", geo::kGeoTBlock, model::kAnalysisTUnitFile,
+        m, "Geo T", geo::kGeoTBlock, model::kTUnitFile,
         {kGeoTQuantity, geo::geo_checks(geo::kGeoTBlock).subspan(1), kGeoTSettings, kGeoTLimits},
         found);
   if (compared(SystemType::Elec))

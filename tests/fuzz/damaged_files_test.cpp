@@ -17,12 +17,17 @@
 
 #include "loads/input/rate_transfer.h"
 #include "model/catalogue/catalogue_files.h"
+#include "model/catalogue/catalogue_scan.h"
 #include "model/project/system_kinds.h"
+#include "model/records/ac_rec.h"
 #include "model/records/air_hp_rec.h"
 #include "model/records/city_rec.h"
 #include "model/records/furnace_rec.h"
 #include "model/records/geo_unit_rec.h"
+#include "model/records/loop_rec.h"
+#include "model/records/soil_rec.h"
 #include "model/records/t_unit_rec.h"
+#include "model/records/water_heater_rec.h"
 #include "model/report_workbook_sheets.h"
 #include "projects/project_set.h"
 #include "systems/stored_figures.h"
@@ -372,6 +377,24 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
        [](ProjectRec&) {}, 2, "UnitData.CEA Record 11 Is Damaged",
        "Geo A Uses UnitData.CEA Record 11, Which Is Damaged -- Choose Other Equipment in the Geo "
        "A Window"},
+      {"Geo A's unit with a rating-point capacity of 0.005, which its window showed as usable",
+       [&] {
+         copy->damage<model::GeoUnitRec>(
+             edition.unit_file, sample.GeoA_UnitId, [](model::GeoUnitRec& u) {
+               u.Perf(1) = model::Currency::from_double_saturated(0.005);
+             });
+       },
+       [](ProjectRec&) {}, 2, "UnitData.CEA Record 11 Is Damaged",
+       "Geo A Uses UnitData.CEA Record 11, Which Is Damaged -- Choose Other Equipment in the Geo "
+       "A Window"},
+      {"the furnace's record of fuel type 9, which the sheets would price as electricity",
+       [&] {
+         copy->damage<model::FurnaceRec>(edition.furnace_file, sample.Furnace_UnitId,
+                                         [](model::FurnaceRec& f) { f.FuelType = 9; });
+       },
+       [](ProjectRec&) {}, 1, "FossData.CEA Record 15 Is Damaged",
+       "Furnace/Boiler Uses FossData.CEA Record 15, Which Is Damaged -- Choose Other Equipment in "
+       "the Furnace/Boiler Window"},
       {"the heat pump's record with a capacity of 4.9E+19",
        [&] {
          copy->damage<model::AirHPRec>(
@@ -393,19 +416,21 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
        "Heat Pump Window"},
       {"the Geo T unit's record with a capacity of -1E+14",
        [&] {
-         copy->damage<model::TUnitRec>("tUnitData.CEA", sample.GeoT_UnitId,
+         copy->damage<model::TUnitRec>(model::kTUnitFile, sample.GeoT_UnitId,
                                        [](model::TUnitRec& u) { u.RatedCapMax = -1e14f; });
        },
        [](ProjectRec& p) { p.System3_Type = model::code_of(SystemType::GeoT); }, 3,
-       "TUnitData.CEA Record 3 Is Damaged",
-       "Geo T Uses TUnitData.CEA Record 3, Which Is Damaged -- Choose Other Equipment in the Geo "
+       "tUnitData.CEA Record 3 Is Damaged",
+       "Geo T Uses tUnitData.CEA Record 3, Which Is Damaged -- Choose Other Equipment in the Geo "
        "T Window"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const Bytes intact[] = {read_all(folder / "Data" / edition.unit_file),
-                            read_all(folder / "Data" / edition.air_hp_file),
-                            read_all(folder / "Data" / "tUnitData.CEA")};
+    const fs::path files[] = {
+        folder / "Data" / edition.unit_file, folder / "Data" / edition.air_hp_file,
+        folder / "Data" / edition.furnace_file, folder / "Data" / model::kTUnitFile};
+    std::vector<Bytes> intact;
+    for (const fs::path& file : files) intact.push_back(read_all(file));
     ProjectRec p = sample;
     r.compare(p);
     ASSERT_TRUE(run(p).usable()) << "intact";
@@ -414,9 +439,7 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
     EXPECT_THAT(outcome.problems(), ::testing::Contains(r.told));
     EXPECT_EQ(option_text(r.column), r.option);
     EXPECT_EQ(heating_cost(r.column), "");
-    write_all(folder / "Data" / edition.unit_file, intact[0]);
-    write_all(folder / "Data" / edition.air_hp_file, intact[1]);
-    write_all(folder / "Data" / "tUnitData.CEA", intact[2]);
+    for (std::size_t f = 0; f < std::size(files); ++f) write_all(files[f], intact[f]);
   }
 }
 
@@ -471,6 +494,114 @@ TEST_F(DamagedFilesTest, ACityOfNoClimateKeepsEverySystemOut) {
     }
     write_all(cities, intact);
   }
+}
+
+// Every number of a record but its id and spares, element by element; not the coefficients of a
+// Geo T unit's equations (its only Doubles), which hold 0 wherever a term is not used.
+struct NumberAt {
+  std::string name;
+  std::size_t at;
+  std::size_t width;
+};
+template <class R>
+std::vector<NumberAt> numbers_of() {
+  std::vector<NumberAt> found;
+  for (const model::FieldInfo& f : R::kFields) {
+    if (f.kind == model::FieldKind::kText || f.kind == model::FieldKind::kSpare ||
+        f.kind == model::FieldKind::kDouble || f.name == "Id" || f.name.starts_with("Spare"))
+      continue;
+    const std::size_t width = f.width / static_cast<std::size_t>(f.count);
+    for (int k = 0; k < f.count; ++k) {
+      std::string name(f.name);
+      if (f.count > 1) name.append("(").append(std::to_string(f.lower + k)).append(")");
+      found.push_back({name, f.offset + width * static_cast<std::size_t>(k), width});
+    }
+  }
+  return found;
+}
+
+// The ids of a catalogue's records that the scan does not find as they are.
+template <class R>
+std::vector<model::Int16> not_found(const fs::path& folder, std::string_view file) {
+  const Bytes bytes = read_all(folder / "Data" / file);
+  std::vector<model::Int16> ids;
+  for (std::size_t at = 0; at + R::kFileSize <= bytes.size(); at += R::kFileSize) {
+    model::ModelState m;
+    R buffer{};
+    const model::Int16 id = model::decode_record<R>(std::span(bytes).subspan(at, R::kFileSize)).Id;
+    if (model::look_up_catalogue_record(m.data_files, folder, file, id, buffer) !=
+        model::CatalogueLookup::kFound)
+      ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST_F(DamagedFilesTest, EveryShippedRecordIsFound) {
+  const auto& e = analysis->model.edition();
+  const std::pair<std::string_view, std::function<std::vector<model::Int16>()>> files[] = {
+      {e.unit_file, [&] { return not_found<model::GeoUnitRec>(folder, e.unit_file); }},
+      {model::kTUnitFile, [&] { return not_found<model::TUnitRec>(folder, model::kTUnitFile); }},
+      {"LoopData.CEA", [&] { return not_found<model::LoopRec>(folder, "LoopData.CEA"); }},
+      {"LoopDataM.CEA", [&] { return not_found<model::LoopRec>(folder, "LoopDataM.CEA"); }},
+      {"SoilData.CEA", [&] { return not_found<model::SoilRec>(folder, "SoilData.CEA"); }},
+      {"SoilDataM.CEA", [&] { return not_found<model::SoilRec>(folder, "SoilDataM.CEA"); }},
+      {e.furnace_file, [&] { return not_found<model::FurnaceRec>(folder, e.furnace_file); }},
+      {e.water_heater_file,
+       [&] { return not_found<model::WaterHeaterRec>(folder, e.water_heater_file); }},
+      {e.air_hp_file, [&] { return not_found<model::AirHPRec>(folder, e.air_hp_file); }},
+      {e.ac_file, [&] { return not_found<model::ACRec>(folder, e.ac_file); }},
+      {model::kCityFile, [&] { return not_found<model::CityRec>(folder, model::kCityFile); }},
+  };
+  for (const auto& [file, missing] : files) EXPECT_THAT(missing(), ::testing::IsEmpty()) << file;
+}
+
+// Each number of each record a compared system rests on, set to 0 in turn: the fill either keeps
+// the record out, or every compared result is a number within its physical range. A figure the
+// sheets divide by that the scan lets through (record_divisors.h) fails here.
+TEST_F(DamagedFilesTest, ARecordWithANumberAtZeroIsKeptOutOrGivesResultsInRange) {
+  ProjectRec all_units = sample;  // Geo T and the heat pump beside Geo A
+  all_units.System1_Type = model::code_of(SystemType::GeoT);
+  all_units.System3_Type = model::code_of(SystemType::Elec);
+  std::set<sheet::CellPos> intact[2];
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(run(k == 0 ? sample : all_units).usable()) << k;
+    intact[k] = beyond(*analysis);
+  }
+  std::vector<std::string> faults;
+  const auto measure = [&]<class R>(std::string_view file, model::Int16 id, int k) {
+    const fs::path path = folder / "Data" / file;
+    const Bytes kept = read_all(path);
+    for (const NumberAt& n : numbers_of<R>()) {
+      copy->damage<R>(file, id, [&](R& r) {
+        Bytes image = model::encode_record(r);
+        std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(n.at), n.width, 0);
+        r = model::decode_record<R>(image);
+      });
+      const workbook::AnalysisOutcome outcome = run(k == 0 ? sample : all_units);
+      const auto& fill = outcome.fill;
+      const bool kept_out =
+          std::ranges::any_of(fill.refused_figures,
+                              [&](const model::StoredFigure& f) { return f.is_record(file, id); });
+      if (!kept_out && !(fill.unusable_results.empty() && fill.out_of_range.empty() &&
+                         std::ranges::includes(intact[k], beyond(*analysis))))
+        faults.push_back(std::string(file) + " " + std::to_string(id) + " " + n.name + ": " +
+                         ::testing::PrintToString(outcome.problems()));
+      write_all(path, kept);
+    }
+  };
+  const auto& e = analysis->model.edition();
+  const std::string_view loops = "LoopData.CEA", soils = "SoilData.CEA";
+  measure.operator()<model::GeoUnitRec>(e.unit_file, sample.GeoA_UnitId, 0);
+  measure.operator()<model::TUnitRec>(model::kTUnitFile, sample.GeoT_UnitId, 1);
+  measure.operator()<model::LoopRec>(loops, sample.GeoA_LoopId, 0);
+  measure.operator()<model::SoilRec>(soils, sample.GeoA_SoilId, 0);
+  measure.operator()<model::FurnaceRec>(e.furnace_file, sample.Furnace_UnitId, 0);
+  measure.operator()<model::FurnaceRec>(e.furnace_file, sample.HeatPump_BackupId, 1);
+  measure.operator()<model::FurnaceRec>(e.furnace_file, sample.GeoA_AuxId, 0);
+  measure.operator()<model::WaterHeaterRec>(e.water_heater_file, sample.Furnace_WaterHeaterId, 0);
+  measure.operator()<model::AirHPRec>(e.air_hp_file, sample.HeatPump_UnitId, 1);
+  measure.operator()<model::ACRec>(e.ac_file, sample.Furnace_ACId, 0);
+  EXPECT_THAT(faults, ::testing::IsEmpty());
 }
 
 // Random bytes in one to three numeric fields of a record.

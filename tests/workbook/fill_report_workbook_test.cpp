@@ -220,5 +220,22 @@ TEST(FigureSpanTest, NamedBeyondItsLimitsInTheDisplaysUnits) {
   }
 }
 
+// The fill's own line about a record is left out where the record was kept out: the same file,
+// in any case, and the same id.
+TEST(FillOutcomeTest, ARecordKeptOutIsNamedOnce) {
+  using model::CatalogueLookup;
+  FillOutcome outcome;
+  outcome.filled = true;
+  outcome.refused_figures = {model::record_at_fault(
+      model::RecordFault::kDamaged, model::SystemType::GeoT, "Geo T", "tUnitData.CEA", 3)};
+  outcome.catalogue_problems = {
+      {"GEO T", model::SystemType::GeoT, "TUnitData.CEA", 3, CatalogueLookup::kDamaged},
+      {"GEO T", model::SystemType::GeoT, "tUnitData.CEA", 4, CatalogueLookup::kNotFound},
+      {"GEO T", model::SystemType::GeoT, "LoopData.CEA", 3, CatalogueLookup::kNotFound}};
+  EXPECT_THAT(outcome.problems(), ::testing::ElementsAre(outcome.refused_figures[0].message(),
+                                                         "GEO T: tUnitData.CEA has no record 4",
+                                                         "GEO T: LoopData.CEA has no record 3"));
+}
+
 }  // namespace
 }  // namespace pellavan::workbook

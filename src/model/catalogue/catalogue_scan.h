@@ -1,11 +1,18 @@
 #pragma once
-// The scan by which every catalogue reader finds a record by id. The id in the buffer is tested
-// before each read, so a buffer that already holds the key reads nothing and, in a non-empty
-// file, counts as found; the record found last in the file is found; an empty file finds
-// nothing. A record found whose figures no unit can have is not found either (kDamaged). A scan
-// that ends without the key, or with a damaged record, leaves an emptied record in the buffer,
-// never a stale one that a caller could take for the record it asked for; the record of a file cut
-// off within its last record is not found.
+// The scan by which every catalogue reader finds a record by id, the windows' and the analysis's
+// alike. The id in the buffer is tested before each read, so a buffer that already holds the key
+// reads nothing and, in a non-empty file, counts as found; the record found last in the file is
+// found; an empty file finds nothing. A scan that ends without the key, or with a damaged record,
+// leaves an emptied record in the buffer, never a stale one that a caller could take for the
+// record it asked for; the record of a file cut off within its last record is not found.
+//
+// A record found is judged once, here, so that a window that shows it and the analysis that runs
+// on it call the same record damaged (kDamaged). It is damaged when it holds a figure beyond all
+// reason (record_figures.h: every number finite and at most kLargestCatalogueFigure), a figure the
+// sheets divide by below kSmallestDivisor (record_divisors.h), or a code outside the values it
+// has (record_codes.h). A figure the sheets come to divide by goes into record_divisors.h; the
+// measurement of the damaged-files test, which zeroes each figure of a record in turn, finds one
+// left out. A key of 0 names no record: the emptied record it finds is not judged.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +20,7 @@
 
 #include "model/catalogue/catalogue_records.h"
 #include "model/catalogue/data_file_access.h"
+#include "model/catalogue/record_codes.h"
 #include "model/catalogue/record_divisors.h"
 #include "model/catalogue/record_figures.h"
 
@@ -24,8 +32,14 @@ enum class CatalogueLookup : std::uint8_t {
   kNotFound,   // no record of the file carries the key
   kEmptyFile,  // the file holds no record at all
   kCutOff,     // the scan reached a record the file holds only in part
-  kDamaged,    // the record found holds figures no unit can have (record_figures.h)
+  kDamaged,    // the record found holds figures or codes no unit can have
 };
+
+// Whether a record found holds what some unit could have and the sheets can compute on.
+template <CatalogueRecord R>
+[[nodiscard]] bool usable_record(const R& rec) {
+  return plausible_record(rec) && divisors_plausible(rec) && codes_plausible(rec);
+}
 
 // Opens the Data folder's file_name as every catalogue read does: DataFilePath and DataRecLen
 // describe it and DataFileNum is taken; its records come from the run's catalogue cache. A
@@ -55,7 +69,7 @@ CatalogueLookup look_up_catalogue_record(DataFileAccess& state,
     file.read(i, buffer);
   }
   if (!file.eof()) {
-    if (plausible_record(buffer)) return CatalogueLookup::kFound;
+    if (usable_record(buffer) || (key == 0 && buffer == R{})) return CatalogueLookup::kFound;
     buffer = R{};
     return CatalogueLookup::kDamaged;
   }
@@ -63,19 +77,6 @@ CatalogueLookup look_up_catalogue_record(DataFileAccess& state,
   if (file.size_bytes() == 0) return CatalogueLookup::kEmptyFile;
   return file.size_bytes() % R::kFileSize != 0 ? CatalogueLookup::kCutOff
                                                : CatalogueLookup::kNotFound;
-}
-
-// The scan of a record the analysis is to run on: a record whose figures the analysis divides by
-// are not all above 0 (record_divisors.h) is damaged too, and leaves an emptied buffer.
-template <CatalogueRecord R>
-CatalogueLookup look_up_for_analysis(DataFileAccess& state,
-                                     const std::filesystem::path& program_folder,
-                                     std::string_view file_name, Int16 key, R& buffer) {
-  const CatalogueLookup lookup =
-      look_up_catalogue_record(state, program_folder, file_name, key, buffer);
-  if (lookup != CatalogueLookup::kFound || divisors_plausible(buffer)) return lookup;
-  buffer = R{};
-  return CatalogueLookup::kDamaged;
 }
 
 // The same scan, saying only whether the key was found.

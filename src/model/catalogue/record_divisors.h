@@ -2,12 +2,15 @@
 // The figures of an equipment record that the analysis workbook divides by (or takes the root
 // of): a capacity, an efficiency, a heat content, a loop's U value, a soil's diffusivity, a pump's
 // flow. No unit has one of them 0 or less, where the sheets print an error value, nor near 0,
-// where they print figures of no building (a capacity of 1E-30 divides into 1E+55): so to the
-// analysis a record that holds one below a hundredth is as damaged as one with a figure beyond
-// all reason (record_figures.h); the windows read it as they find it (a furnace of no efficiency
-// has no minimum input). A second stage's figures count only for a record that says it has one;
+// where they print figures of no building (a capacity of 1E-30 divides into 1E+55): a record that
+// holds one below kSmallestDivisor is damaged, to the windows that show it and to the analysis
+// alike (catalogue_scan.h). A second stage's figures count only for a record that says it has one;
 // a single-stage record holds 0 there. The smallest of the shipped catalogues is 0.25 (a second
 // stage's share of a furnace's capacity).
+//
+// A figure the sheets come to divide by is added here: the damaged-files test zeroes each number
+// of the records a compared system uses, one at a time, and fails on one the sheets divide by
+// that is missing from this list.
 
 #include <initializer_list>
 
@@ -73,8 +76,10 @@ template <class R>
          (!detail::two_stage(r.TwoStageFlag) || all_plausible({d(r.LowCapRatio), d(r.LowEer95)}));
 }
 
+// The first cycling factor is the share of the full-load efficiency left at the shortest run.
 [[nodiscard]] inline bool divisors_plausible(const FurnaceRec& r) {
-  return detail::all_plausible({r.FullLoadEff.to_double(), r.FuelBtu.to_double()}) &&
+  return detail::all_plausible(
+             {r.FullLoadEff.to_double(), r.FuelBtu.to_double(), r.CycFactor1.to_double()}) &&
          (!detail::two_stage(r.TwoStageFlag) ||
           detail::at_least_smallest(r.LowCapRatio.to_double()));
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Whether a catalogue record holds figures some unit could have. A record a damaged or foreign
-// data file gives can hold any bit pattern; the scan treats one whose figures no building's
-// equipment could have as the damaged record it is. The bound is far beyond every figure of the
-// shipped catalogues (capacities and inputs in Btu/h reach 138,500, the windows accept 4,000,000)
-// and below what the workbook turns into nonsense: every number of a record, but its spares, is
-// finite and at most ten million in size. Whole numbers of 16 bits (ids, flags, types) cannot
-// reach it.
+// data file gives can hold any bit pattern; the scan (catalogue_scan.h) treats one whose figures
+// no building's equipment could have as the damaged record it is, as it does one with a divisor
+// below kSmallestDivisor (record_divisors.h) or a code outside its values (record_codes.h). The
+// bound is far beyond every figure of the shipped catalogues (capacities and inputs in Btu/h reach
+// 138,500, the windows accept 4,000,000) and below what the workbook turns into nonsense: every
+// number of a record, but its spares, is finite and at most kLargestCatalogueFigure in size.
+// Whole numbers of 16 bits (ids, flags, types) cannot reach it.
 
 #include <cmath>
 #include <string_view>

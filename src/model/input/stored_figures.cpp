@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/input/unit_binding.h"
+#include "model/text/ascii.h"
 #include "model/units/grouped_number.h"
 #include "model/units/number_text.h"
 #include "model/units/unit_memos.h"
@@ -100,7 +101,13 @@ StoredFigure record_at_fault(RecordFault fault, SystemType system, const char* w
   found.window = window;
   found.words = std::string(file) + " Record " + std::to_string(id);
   found.record = fault;
+  found.file = std::string(file);
+  found.id = id;
   return found;
+}
+
+bool StoredFigure::is_record(std::string_view of_file, Int16 of_id) const {
+  return record != RecordFault::kNone && id == of_id && equal_ignoring_case(file, of_file);
 }
 
 void add_stored_figures(const StoredTable& table, const CheckValues& values, const ProjectRec& rec,

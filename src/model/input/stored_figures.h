@@ -40,12 +40,16 @@ struct StoredFigure {
   NumberField<ProjectRec> field{};           // where the record holds it; none for a record
   bool binds_analysis = true;                // the analysis on it is unusable
   RecordFault record = RecordFault::kNone;
+  std::string file{};     // a record's catalogue, as the Data folder names it; empty for a figure
+  Int16 id = 0;           // a record's id
   CityClimate climate{};  // the project's city, when its climate keeps every system out
 
   // The sentence that tells it.
   [[nodiscard]] std::string message() const;
   // What the Project Report prints in place of the system that rests on it.
   [[nodiscard]] std::string column_words() const;
+  // Whether it is the record of that file (its name in any case) and id.
+  [[nodiscard]] bool is_record(std::string_view of_file, Int16 of_id) const;
 };
 
 // A catalogue record of that file and id that the analysis cannot run on, and how the Project

@@ -46,7 +46,7 @@ int item_of_fraction(double fraction) {
 
 std::string unit_record_refusal(model::CatalogueLookup lookup, model::Int16 id,
                                 const model::TUnitRec& unit) {
-  std::string refusal = unit_data_refusal(lookup, model::kAnalysisTUnitFile, id);
+  std::string refusal = unit_data_refusal(lookup, model::kTUnitFile, id);
   if (!refusal.empty()) return refusal;
   const float low = unit.RatedCapMin;
   const float high = unit.RatedCapMax;

@@ -22,7 +22,7 @@ template <class R>
 bool reread(FillContext& ctx, std::string_view file, model::Int16 id, R& buffer) {
   model::ModelState& m = ctx.model;
   const model::CatalogueLookup lookup =
-      model::look_up_for_analysis(m.data_files, m.program_folder, file, id, buffer);
+      model::look_up_catalogue_record(m.data_files, m.program_folder, file, id, buffer);
   if (lookup == model::CatalogueLookup::kFound) return true;
   if (id != 0 && (ctx.filling == model::SystemType::NoSystem || ctx.analyses(ctx.filling))) {
     ctx.catalogue_problems.push_back(
@@ -38,8 +38,7 @@ bool reread_geo_unit(FillContext& ctx, model::Int16 id) {
 }
 
 bool reread_t_unit(FillContext& ctx, model::Int16 id) {
-  // Data files are found ignoring case.
-  return reread(ctx, model::kAnalysisTUnitFile, id, ctx.model.TUnitRec);
+  return reread(ctx, model::kTUnitFile, id, ctx.model.TUnitRec);
 }
 
 bool reread_loop(FillContext& ctx, model::Int16 id) {

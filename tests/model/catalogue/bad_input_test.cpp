@@ -26,15 +26,25 @@ struct Reader {
   std::function<bool(ModelState&, Int16)> find;
   // The id in the reader's buffer afterwards.
   std::function<Int16(const ModelState&)> buffer_id;
+  // The image of a record of that key the reader takes for a unit's.
+  std::vector<std::uint8_t> (*usable)(Int16 key);
 };
 
 template <class R>
+std::vector<std::uint8_t> usable_image(Int16 key) {
+  return encode_record(testing::unit_record<R>(key));
+}
+
+template <class R>
 Reader scan_reader(const char* name, const char* file, R ModelState::*buffer) {
-  return {name, file, R::kFileSize,
+  return {name,
+          file,
+          R::kFileSize,
           [file, buffer](ModelState& m, Int16 key) {
             return find_catalogue_record(m.data_files, m.program_folder, file, key, m.*buffer);
           },
-          [buffer](const ModelState& m) { return (m.*buffer).Id; }};
+          [buffer](const ModelState& m) { return (m.*buffer).Id; },
+          usable_image<R>};
 }
 
 std::vector<Reader> all_readers() {
@@ -45,25 +55,25 @@ std::vector<Reader> all_readers() {
          m.WantedUnitId = key;
          return Load_FossilRecord(m);
        },
-       [](const ModelState& m) { return m.FurnaceRec.Id; }},
+       [](const ModelState& m) { return m.FurnaceRec.Id; }, usable_image<FurnaceRec>},
       {"Load_ACRecord", "ACData.CEA", ACRec::kFileSize,
        [](ModelState& m, Int16 key) {
          m.ProjectRec.Furnace_ACId = key;
          return Load_ACRecord(m, workbook);
        },
-       [](const ModelState& m) { return m.ACRec.Id; }},
+       [](const ModelState& m) { return m.ACRec.Id; }, usable_image<ACRec>},
       {"Load_UnitRecord", "UnitData.CEA", GeoUnitRec::kFileSize, Load_UnitRecord,
-       [](const ModelState& m) { return m.GeoUnitRec.Id; }},
+       [](const ModelState& m) { return m.GeoUnitRec.Id; }, usable_image<GeoUnitRec>},
       {"Get_UnitFlag", "UnitData.CEA", GeoUnitRec::kFileSize,
        [](ModelState& m, Int16 key) { return Get_UnitFlag(m, key) != kUnitAbsent; },
-       [](const ModelState& m) { return m.GeoUnitRec.Id; }},
+       [](const ModelState& m) { return m.GeoUnitRec.Id; }, usable_image<GeoUnitRec>},
       {"Load_TUnitRecord", "tUnitData.CEA", TUnitRec::kFileSize, Load_TUnitRecord,
-       [](const ModelState& m) { return m.TUnitRec.Id; }},
+       [](const ModelState& m) { return m.TUnitRec.Id; }, usable_image<TUnitRec>},
       {"Get_TUnitFlag", "tUnitData.CEA", TUnitRec::kFileSize,
        [](ModelState& m, Int16 key) { return Get_TUnitFlag(m, key) != kUnitAbsent; },
-       [](const ModelState& m) { return m.TUnitRec.Id; }},
+       [](const ModelState& m) { return m.TUnitRec.Id; }, usable_image<TUnitRec>},
       {"Load_LoopRecord", "LoopData.CEA", LoopRec::kFileSize, Load_LoopRecord,
-       [](const ModelState& m) { return m.LoopRec.Id; }},
+       [](const ModelState& m) { return m.LoopRec.Id; }, usable_image<LoopRec>},
       scan_reader("soil scan", "SoilData.CEA", &ModelState::SoilRec),
       scan_reader("water-heater scan", "WHData.CEA", &ModelState::WaterHeaterRec),
       scan_reader("heat-pump scan", "AirData.CEA", &ModelState::AirHPRec),
@@ -81,15 +91,16 @@ std::vector<std::uint8_t> record_with_id(std::size_t length, Int16 id, std::uint
 
 struct Shape {
   const char* name;
-  std::function<std::vector<std::uint8_t>(std::size_t length, Int16 key)> bytes;
+  std::function<std::vector<std::uint8_t>(const Reader& reader, Int16 key)> bytes;
   bool found;  // whether the key lies in a whole record
 };
 
 const Shape kShapes[] = {
-    {"empty", [](std::size_t, Int16) { return std::vector<std::uint8_t>{}; }, false},
-    {"one byte", [](std::size_t, Int16) { return std::vector<std::uint8_t>{7}; }, false},
+    {"empty", [](const Reader&, Int16) { return std::vector<std::uint8_t>{}; }, false},
+    {"one byte", [](const Reader&, Int16) { return std::vector<std::uint8_t>{7}; }, false},
     {"key in a record cut short",
-     [](std::size_t len, Int16 key) {
+     [](const Reader& r, Int16 key) {
+       const std::size_t len = r.record_length;
        auto b = record_with_id(len, 1, 0xAB);
        auto cut = record_with_id(len, key, 0xCD);
        b.insert(b.end(), cut.begin(), cut.begin() + static_cast<std::ptrdiff_t>(len / 2));
@@ -97,9 +108,9 @@ const Shape kShapes[] = {
      },
      false},
     {"key in a whole record, extra bytes after",
-     [](std::size_t len, Int16 key) {
-       auto b = record_with_id(len, 1, 0xAB);
-       auto whole = record_with_id(len, key);
+     [](const Reader& r, Int16 key) {
+       auto b = record_with_id(r.record_length, 1, 0xAB);
+       auto whole = r.usable(key);
        b.insert(b.end(), whole.begin(), whole.end());
        b.insert(b.end(), 7, 0xEE);
        return b;
@@ -107,10 +118,10 @@ const Shape kShapes[] = {
      true},
     // 0xCDCD... in every figure: Currency fields of 9.7e13 and more.
     {"key in a whole record of figures no unit can have",
-     [](std::size_t len, Int16 key) { return record_with_id(len, key, 0xCD); }, false},
+     [](const Reader& r, Int16 key) { return record_with_id(r.record_length, key, 0xCD); }, false},
     {"key in no record, extra bytes after",
-     [](std::size_t len, Int16) {
-       auto b = record_with_id(len, 1, 0xAB);
+     [](const Reader& r, Int16) {
+       auto b = record_with_id(r.record_length, 1, 0xAB);
        b.insert(b.end(), 7, 0xEE);
        return b;
      },
@@ -127,11 +138,11 @@ class BadInputTest : public CatalogueFixture {
 };
 
 TEST_F(BadInputTest, ShapedFilesGiveTheExpectedAnswer) {
-  constexpr Int16 kKey = 42;
+  constexpr Int16 kKey = 12;  // a soil id too
   for (const Reader& reader : all_readers()) {
     for (const Shape& shape : kShapes) {
       SCOPED_TRACE(std::string(reader.name) + ", " + shape.name);
-      write_bytes(reader.file, shape.bytes(reader.record_length, kKey));
+      write_bytes(reader.file, shape.bytes(reader, kKey));
       model = ModelState{};  // a buffer still holding the key would be found without a read
       model.program_folder = program_folder();
       const bool found = reader.find(model, kKey);

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/record/record_layout.h"
@@ -71,11 +72,35 @@ class CatalogueFixture : public ::testing::Test {
   std::filesystem::path state_folder_;
 };
 
-// A catalogue record with an id and a name, for readers that only look at those.
+// A number of a test record: 1 in every element.
+template <class T>
+void set_to_one(T& member) {
+  if constexpr (requires { member.elements(); }) {
+    for (auto& element : member.elements()) set_to_one(element);
+  } else if constexpr (std::is_same_v<T, Currency>) {
+    member = Currency::from_double(1);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    member = 1;
+  }
+}
+
+// A catalogue record of that id whose figures are 1 and whose fuel is gas, no flag set: the scan
+// takes it for a unit's.
+template <class R>
+R unit_record(Int16 id) {
+  R r{};
+  R::visit_fields(r, [](const FieldInfo& info, auto& member) {
+    if (!info.name.starts_with("Spare") && !info.name.ends_with("Flag")) set_to_one(member);
+  });
+  if constexpr (requires { r.FuelType; }) r.FuelType = 1;
+  r.Id = id;
+  return r;
+}
+
+// One with a name too, for readers that only look at those.
 template <class R>
 R named_record(Int16 id, std::string_view name) {
-  R r{};
-  r.Id = id;
+  R r = unit_record<R>(id);
   r.Name = name;
   return r;
 }
