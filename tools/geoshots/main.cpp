@@ -13,7 +13,8 @@
 // picture of the modes. Message boxes are printed and answered OK. With PROJECT.pvn it opens that
 // project instead, in the display the unit options of the settings file give, and shows its Geo A
 // and Geo B windows as stored, in the normal and the large layout: each message drawn as a real
-// box over the window, the window as opened and after Run.
+// box over the window, the window as opened and after Run. Last, Geo A on a loop record and Geo
+// T on a unit record the catalogues lack, in either display: as opened and after Run.
 // Run it on a display of its own, e.g. (the project, if any, last)
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/pellavan-geoshots build/bin shots/geo
 
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
@@ -219,6 +221,34 @@ bool stored_project(program_state::AppState& state, const std::filesystem::path&
   return true;
 }
 
+// Geo A on loop 77 and Geo T on unit 77, which no catalogue carries, in either display; `box_name`
+// names the picture of the next message box.
+void missing_records(program_state::AppState& state, const QDir& out, QString& box_name) {
+  state.LargeLayout = 0;
+  for (const bool metric : {false, true}) {
+    state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
+    tools::load_sample(state);
+    state.model.ProjectRec.GeoA_LoopId = 77;
+    state.model.ProjectRec.GeoT_UnitId = 77;
+    for (const auto& [id, system] : {std::pair{program_state::WindowId::GeoA, "geo-a"},
+                                     std::pair{program_state::WindowId::GeoT, "geo-t"}}) {
+      const QString name = QString(system) + "-missing-" + (metric ? "metric" : "imperial");
+      state.windows.unload(id);
+      auto* window = qobject_cast<geo::GeoWindow*>(state.windows.window(id, state));
+      window->apply_size(false);
+      window->show();
+      settle(300);
+      shoot(out, name + "-opened");
+      box_name = name + "-run-message";
+      window->form()[window->controls().cmdRun]->click();
+      settle(1600);
+      box_name.clear();
+      shoot(out, name + "-run");
+      window->hide();
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -273,5 +303,6 @@ int main(int argc, char** argv) {
   electric_override(state, out);
   point_in_input(state, out, box_name);
   unsettled_run(state, out, box_name);
+  missing_records(state, out, box_name);
   return 0;
 }

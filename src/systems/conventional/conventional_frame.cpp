@@ -14,6 +14,7 @@
 #include "platform/picture_box.h"
 #include "platform/window_placement.h"
 #include "systems/conventional/system_description.h"
+#include "systems/record_notice_line.h"
 
 namespace pellavan::systems {
 
@@ -160,13 +161,10 @@ void ConventionalFrame::start_run() {
 
 void ConventionalFrame::Timer1_Timer() {
   set_panel_colour(form()[c_.Picture1], kWhite);
-  const QString told = QString::fromStdString(told_records());
-  if (results_.fill(this, block_.zoom_back_after_fill, !told.isEmpty())) return;
+  const std::string told = told_records();
+  if (results_.fill(this, block_.zoom_back_after_fill, !told.empty())) return;
   ResultsShown = 0;
-  if (told.isEmpty()) return;
-  QLabel* caption = form()[c_.lblUnitDesc];
-  caption->setText(told.split(QLatin1Char('\n')).join(QStringLiteral("; ")));
-  caption->show();
+  tell_on_panel(form()[c_.lblUnitDesc], told);
 }
 
 void ConventionalFrame::BtnBin_Click() {

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <algorithm>
 #include <array>
 
 #include "model/catalogue/catalogue_readers.h"
@@ -278,28 +277,18 @@ void ConventionalWindow::save_equipment() {
 void ConventionalWindow::store_choice(platform::ComboHandle handle, const Number& id,
                                       const Name& name) const {
   const QComboBox* list = form()[handle];
-  if (list->currentIndex() < 0 || notices_.stands_in(handle.ref, platform::selected_id(list)))
-    return;
+  if (list->currentIndex() < 0 || notices_.stands_in(handle)) return;
   id.set(rec(), list->currentData().toInt());
   name.set(rec(), list->currentText().toStdString());
 }
 
 void ConventionalWindow::record_picked(platform::ComboHandle list) {
   // The restore's selections are the window's, not the user's.
-  if (!LoadingForm && notices_.picked(list.ref, platform::selected_id(form()[list])))
-    show_notices();
+  if (!LoadingForm) notices_.picked(list);
 }
 
 bool ConventionalWindow::stand_in_shown() const {
-  return std::ranges::any_of(std::array{e_.cooling, e_.ComboFurnace, e_.ComboWH}, [&](auto list) {
-    return notices_.stands_in(list.ref, platform::selected_id(form()[list]));
-  });
-}
-
-void ConventionalWindow::show_notices() {
-  QLabel* line = form()[frame().lblNotice];
-  line->setText(QString::fromStdString(notices_.text()));
-  line->setVisible(!line->text().isEmpty());
+  return notices_.stand_in_shown(std::array{e_.cooling, e_.ComboFurnace, e_.ComboWH});
 }
 
 bool ConventionalWindow::differs(const QComboBox* list, const Name& stored) const {

@@ -12,8 +12,7 @@
 #include "systems/conventional/conventional_checks.h"
 #include "systems/conventional/conventional_frame.h"
 #include "systems/conventional/minimum_input.h"
-#include "systems/record_fault.h"
-#include "systems/record_notices.h"
+#include "systems/record_notice_line.h"
 
 namespace pellavan::systems {
 
@@ -73,12 +72,10 @@ class ConventionalWindow : public ConventionalFrame {
     const model::Int16 furnace = id(block().furnace_id);
     const model::Int16 heater = id(block().water_heater_id);
     notices_.open(
-        {{e_.cooling.ref, cooling, record_fault_words<Cooling>(m, cooling_file, cooling)},
-         {e_.ComboFurnace.ref, furnace,
-          record_fault_words<model::FurnaceRec>(m, m.edition().furnace_file, furnace)},
-         {e_.ComboWH.ref, heater,
-          record_fault_words<model::WaterHeaterRec>(m, m.edition().water_heater_file, heater)}});
-    show_notices();
+        {judged_record<Cooling>(m, e_.cooling, cooling_file, cooling),
+         judged_record<model::FurnaceRec>(m, e_.ComboFurnace, m.edition().furnace_file, furnace),
+         judged_record<model::WaterHeaterRec>(m, e_.ComboWH, m.edition().water_heater_file,
+                                              heater)});
   }
   // The input shown, the panel on the logo, the caption and units; the focus passes through
   // `box` to `list`.
@@ -124,14 +121,13 @@ class ConventionalWindow : public ConventionalFrame {
   void store_choice(platform::ComboHandle list, const Number& id, const Name& name) const;
   // The user's pick in a list of records, which ends the notice of its stored one.
   void record_picked(platform::ComboHandle list);
-  void show_notices();
   [[nodiscard]] std::string told_records() const override { return notices_.text(); }
   [[nodiscard]] bool stand_in_shown() const override;
   [[nodiscard]] bool differs(const QComboBox* list, const Name& stored) const;
 
   EquipmentControls e_;
   MinimumInput minimum_{};
-  RecordNotices notices_;
+  RecordNoticeLine notices_{form(), frame().lblNotice};
   std::vector<model::UnreadableBox> unreadable_;  // boxes of the last save that show no number
   std::unique_ptr<model::ProjectRec> defaults_;   // read when first needed
 };

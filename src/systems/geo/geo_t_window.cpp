@@ -123,6 +123,10 @@ bool GeoTWindow::read_selected_unit(bool& found) {
   return false;
 }
 
+systems::RecordNotices::Notice GeoTWindow::judged_unit(model::Int16 id) const {
+  return systems::judged_record<model::TUnitRec>(state_.model, c_.comboUnit, model::kTUnitFile, id);
+}
+
 void GeoTWindow::build_limits(double quantity) {
   // Hidden channel: TUnitRec is the unit read_selected_unit read last.
   const float rated = state_.model.TUnitRec.RatedCapMax;
@@ -246,7 +250,9 @@ void GeoTWindow::Test_Data() {
     data_invalid_ = 1;
     return;
   }
-  // The unit the block names must be readable, or the workbook would run on another unit.
+  // The unit the block names must be readable, or the workbook would run on another unit; a unit
+  // the notice line tells is refused by Run's panel.
+  if (notices_.stands_in(c_.comboUnit)) return;
   const auto id = static_cast<model::Int16>(block_.unit_id.get(rec()));
   const std::string refusal =
       unit_record_refusal(model::t_unit_record_lookup(state_.model, id), id, state_.model.TUnitRec);
@@ -263,7 +269,7 @@ void GeoTWindow::cmdRun_Click() {
 
 void GeoTWindow::Timer1_Timer() {
   GeoWindow::Timer1_Timer();
-  form()[BtnOp]->setEnabled(true);
+  form()[BtnOp]->setEnabled(notices_.text().empty());
 }
 
 void GeoTWindow::BtnOp_Click() {

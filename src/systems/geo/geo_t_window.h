@@ -3,7 +3,8 @@
 // file, the heating and cooling capacity limits with the unit quantity of type-1 units, one
 // auxiliary-heat operation, the well-water notice, the water-heater list that starts at record
 // 12 for "JN" units, defaults for an empty block, and "&Op Analysis" beside "&Bin Analysis".
-// A unit record that is missing or damaged is refused when chosen and at Run.
+// A unit record that is missing or damaged is refused when chosen and at Run, unless the notice
+// line tells it.
 
 #include "systems/geo/geo_window.h"
 
@@ -33,6 +34,7 @@ class GeoTWindow : public GeoWindow {
   void fill_lists() override;
   void changed() override;
   [[nodiscard]] bool leaving_clears_picture(platform::ControlRef list) const override;
+  [[nodiscard]] systems::RecordNotices::Notice judged_unit(model::Int16 id) const override;
 
  private:
   // Rebuilds the four capacity lists from the unit record in memory; quantity 0 gives the

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
+#include "model/catalogue/catalogue_files.h"
 #include "model/input/unit_binding.h"
 #include "platform/catalogue_lists.h"
 #include "platform/designed_form.h"
@@ -31,6 +33,11 @@ GeoFrameControls frame_of(const GeoControls& c) {
   return {c.Picture1,     c.F1Book1,   c.lblUnitDesc, c.HscrZoom, c.comboUnit,
           c.comboUnit2,   c.comboLoop, c.comboLoop2,  c.ComboWH,  c.ComboWH2,
           c.ComboFurnace, c.lblWait,   c.cmdRun,      c.BtnBin,   c.cmdDone};
+}
+
+// The lists of the records a notice tells.
+std::array<ComboHandle, 3> record_lists(const GeoControls& c) {
+  return {c.comboUnit, c.comboLoop, c.comboSoil};
 }
 
 }  // namespace
@@ -72,6 +79,8 @@ void GeoWindow::wire_handlers() {
       {c_.optHybrid1, Event::Click, &W::optHybrid_Click},
   };
   if (!hydronic()) handlers_.push_back({c_.optHybrid2, Event::Click, &W::optHybrid_Click});
+  for (ComboHandle list : record_lists(c_))
+    handlers_.push_back({list, Event::Click, &W::record_picked});
   for (ComboHandle list :
        {c_.comboUnit, c_.comboLoop, c_.comboSoil, c_.ComboFurnace, c_.ComboAuxHeat, c_.ComboWH}) {
     handlers_.push_back({list, Event::GotFocus, &W::list_GotFocus});
@@ -201,6 +210,7 @@ void GeoWindow::Form_Activate() {
   platform::show_units(form(), design().units, r, state_.model.MetricFlag, state_.memos);
   form()[block_.loop_hybrid.get(r) == 1 ? c_.optHybrid1 : c_.optHybrid2]->setChecked(true);
   if (hydronic()) restore_hydronic_mode();
+  tell_records();
   form()[c_.BtnBin]->setEnabled(false);
   panel_->show_picture(false);
   form()[c_.lblUnitDesc]->hide();
@@ -243,7 +253,8 @@ void GeoWindow::Save_It() {
                         {c_.ComboFurnace, &block_.aux_id, &block_.aux_name},
                         {c_.ComboWH, &block_.water_heater_id, &block_.water_heater_name}};
   for (const Pick& p : picks) {
-    if (form()[p.list]->currentIndex() < 0) continue;  // nothing selected: the field stays
+    // Nothing selected, or an entry standing in for a told record: the field stays.
+    if (form()[p.list]->currentIndex() < 0 || notices_.stands_in(p.list)) continue;
     p.id->set(r, platform::selected_id(form()[p.list]));
     p.name->set(r, trimmed_text(p.list));
   }
@@ -263,7 +274,8 @@ void GeoWindow::Test_Data() {
 void GeoWindow::cmdRun_Click() {
   form()[c_.cmdRun]->setFocus();
   Save_It();
-  Test_Data();
+  // A stand-in is no equipment of the project's: its rules are not judged.
+  if (!notices_.stand_in_shown(record_lists(c_))) Test_Data();
   if (data_invalid_ == 1) {
     data_invalid_ = 0;
     return;
@@ -284,7 +296,32 @@ void GeoWindow::cmdRun_Click() {
 
 void GeoWindow::Timer1_Timer() {
   panel_->set_background(0xffffffff);
-  if (!results_.fill(this, !hydronic())) results_shown_ = 0;
+  const std::string told = notices_.text();
+  if (results_.fill(this, !hydronic(), !told.empty())) return;
+  results_shown_ = 0;
+  systems::tell_on_panel(form()[c_.lblUnitDesc], told);
+}
+
+void GeoWindow::tell_records() {
+  model::ModelState& m = state_.model;
+  const model::ProjectRec& r = rec();
+  const auto stored = [&](const Number& f) { return static_cast<model::Int16>(f.get(r)); };
+  notices_.open(
+      {judged_unit(stored(block_.unit_id)),
+       systems::judged_record<model::LoopRec>(m, c_.comboLoop, model::loop_file_name(m.MetricFlag),
+                                              stored(block_.loop_id)),
+       systems::judged_record<model::SoilRec>(m, c_.comboSoil, model::soil_file_name(m.MetricFlag),
+                                              stored(block_.soil_id))});
+}
+
+systems::RecordNotices::Notice GeoWindow::judged_unit(model::Int16 id) const {
+  return systems::judged_record<model::GeoUnitRec>(state_.model, c_.comboUnit,
+                                                   state_.model.edition().unit_file, id);
+}
+
+void GeoWindow::record_picked(platform::ControlEvent& event) {
+  // The restore's selections are the window's, not the user's.
+  if (!loading_) notices_.picked(ComboHandle(event.control));
 }
 
 void GeoWindow::cmdDone_Click() {

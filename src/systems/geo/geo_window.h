@@ -15,6 +15,7 @@
 #include "systems/geo/geo_block.h"
 #include "systems/geo/geo_frame.h"
 #include "systems/geo/geo_window_design.h"
+#include "systems/record_notice_line.h"
 
 namespace pellavan::geo {
 
@@ -103,6 +104,12 @@ class GeoWindow : public GeoFrame {
   void run_list_handler(ComboHandle list);
   [[nodiscard]] std::string trimmed_text(ComboHandle list) const;
   void limit_bore();
+  // The stored unit, loop and soil judged, and those the analysis cannot run on told in the
+  // notice line until the user picks another entry of their list.
+  void tell_records();
+  [[nodiscard]] virtual systems::RecordNotices::Notice judged_unit(model::Int16 id) const;
+  // The user's pick in a list of records, which ends the notice of its stored one.
+  void record_picked(platform::ControlEvent& event);
 
   const GeoBlock& block_;
   const GeoControls& c_;
@@ -115,6 +122,7 @@ class GeoWindow : public GeoFrame {
   int unit2_type_ = 0;
   double min_input_kw_ = 0.0;
   std::vector<model::UnreadableBox> unreadable_;  // boxes of the last save that show no number
+  systems::RecordNoticeLine notices_{form(), c_.lblNotice};
 };
 
 // Opens the Geo A or Geo B window as the registry makes them.

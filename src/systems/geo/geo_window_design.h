@@ -91,8 +91,7 @@ struct GeoVariant {
                     .help_line = v.unit_help,
                     .help_when = platform::HelpWhen::Focus,
                     .tab_index = 0},
-      geo_label("lblTons", "Tons", 4650, 400, 800),
-      geo_box("txtUqty", 4650, 650, 800, 1, 4),
+      geo_label("lblTons", "Tons", 4650, 400, 800), geo_box("txtUqty", 4650, 650, 800, 1, 4),
       ControlDesign{.name = "Frame2",
                     .kind = ControlKind::Frame,
                     .caption = "Hot Water Generator",
@@ -114,8 +113,7 @@ struct GeoVariant {
                     .tab_index = 18,
                     .highlight = v.loop_highlight},
       geo_label("lblDepth", "Average Depth", 120, 3650, 1600),
-      geo_box("txtDpth", 1800, 3620, 800, 19, 4),
-      geo_label("Label17", "FT", 2700, 3650, 600),
+      geo_box("txtDpth", 1800, 3620, 800, 19, 4), geo_label("Label17", "FT", 2700, 3650, 600),
       ControlDesign{.name = "chkAuto",
                     .kind = ControlKind::CheckBox,
                     .caption = "Auto-Size",
@@ -123,8 +121,7 @@ struct GeoVariant {
                     .help_line = kAddHelp,
                     .tab_index = v.autosize},
       geo_label("lblBore1", "Trench/Bore Length", 120, 4100, 1600),
-      geo_box("txtTrBor", 1800, 4070, 800, v.bore, 5),
-      geo_label("lblBore2", "FT", 2700, 4100, 600),
+      geo_box("txtTrBor", 1800, 4070, 800, v.bore, 5), geo_label("lblBore2", "FT", 2700, 4100, 600),
       geo_label("lblLoop1", "Loop Min/Max", 120, 4550, 1600),
       geo_box("txtGeoMin", 1800, 4520, 700, v.low, 4),
       geo_box("TxtGeoMax", 2600, 4520, 700, v.high, 4),
@@ -198,14 +195,19 @@ struct GeoVariant {
                     .rect = {13200, 8250, 1600, 450},
                     .help_line = kAddHelp,
                     .tab_index = 52},
+      // The stored records the analysis cannot run on, a line each (RecordNoticeLine).
+      ControlDesign{.name = "lblNotice",
+                    .kind = ControlKind::Label,
+                    .rect = {120, 8180, 5400, 680},
+                    .font = kBold,
+                    .fore = rgb(192, 0, 0),
+                    .views = kNoView},
       ControlDesign{.name = "lblInfo",
                     .kind = ControlKind::Label,
                     .rect = {120, 8900, 14760, 300},
                     .fore = kHelpBlue,
                     .back = kHelpGrey},
-      geo_hidden_list("comboUnit2"),
-      geo_hidden_list("comboLoop2"),
-      geo_hidden_list("ComboWH2")};
+      geo_hidden_list("comboUnit2"), geo_hidden_list("comboLoop2"), geo_hidden_list("ComboWH2")};
 }
 
 // A window's table: the shared rows, then its own.
@@ -276,7 +278,8 @@ struct GeoControls {
   OptionHandle optDy, optDn, optHybrid1, optHybrid2;
   CheckBoxHandle chkAuto;
   LabelHandle lblSystem, lblTons, lblDepth, Label17, lblBore1, lblBore2, lblLoop1, lblLoop2,
-      Label24, Label3, Label60, lblMin, txtMinInput, lblMinBtu, lblUnitDesc, lblWait, lblInfo;
+      Label24, Label3, Label60, lblMin, txtMinInput, lblMinBtu, lblUnitDesc, lblWait, lblNotice,
+      lblInfo;
   platform::ScrollBarHandle HscrZoom;
   ButtonHandle cmdRun, BtnBin, btnHelp, cmdDone;
   platform::FrameHandle frmHybrid;
@@ -323,6 +326,7 @@ struct GeoControls {
       .lblMinBtu{T, "lblMinBtu"},
       .lblUnitDesc{T, "lblUnitDesc"},
       .lblWait{T, "lblWait"},
+      .lblNotice{T, "lblNotice"},
       .lblInfo{T, "lblInfo"},
       .HscrZoom{T, "HscrZoom"},
       .cmdRun{T, "cmdRun"},

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -664,6 +665,51 @@ TEST_F(GeoWindowTest, AFigureNotSettledOnIsNamedAndThePanelStillShows) {
     EXPECT_FALSE(w.result_view().isHidden());
     EXPECT_TRUE(w.form()[w.controls().BtnBin]->isEnabled());
     messages.clear();
+    w.hide();
+  }
+}
+
+// A stored record the analysis cannot run on is told in the notice line and, instead of results,
+// on Run's panel; the window keeps its id until the user picks another entry of its list.
+TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
+  struct Case {
+    const char* name;
+    WindowId window;
+    const char* list;
+    model::ProjectNumber model::GeoRecordBlock::*stored;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"Geo A loop", WindowId::GeoA, "comboLoop", &GeoBlock::loop_id,
+       "LoopData.CEA Record 77 Is Missing"},
+      {"Geo T unit", WindowId::GeoT, "comboUnit", &GeoBlock::unit_id,
+       "tUnitData.CEA Record 77 Is Missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rec() = workbook::read_project_for_analysis(
+        pellavan::testing::damaged_project("missing_geo_records"));
+    state->analysis().Calc_Loads();
+    (void)state->analysis().Min_Backup();
+    GeoWindow& w = open(c.window, false);
+    ASSERT_TRUE(platform::testing::show_and_activate(&w));
+    const QLabel* notice = w.form().label("lblNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), c.words);
+    QPushButton* run = w.form()[w.controls().cmdRun];
+    const auto run_ends = [&] { return QTest::qWaitFor([&] { return !w.Timer1().isActive(); }); };
+    QTest::mouseClick(run, Qt::LeftButton);
+    ASSERT_TRUE(run_ends());
+    EXPECT_TRUE(w.result_view().isHidden());
+    EXPECT_EQ(w.form()[w.controls().lblUnitDesc]->text(), c.words) << "the panel's words";
+    EXPECT_EQ((w.block().*c.stored).get(rec()), 77) << "the stand-in is not stored";
+
+    QComboBox* list = w.form().combo(c.list);
+    platform::testing::pick_row(list, list->currentIndex() == 0 ? 1 : 0);
+    EXPECT_FALSE(notice->isVisible());
+    QTest::mouseClick(run, Qt::LeftButton);
+    ASSERT_TRUE(run_ends());
+    EXPECT_FALSE(w.result_view().isHidden()) << (messages.empty() ? "" : messages.back());
     w.hide();
   }
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The notice line of a system window: the told records of its lists (RecordNotices) shown in a
+// label of the window's own, and read against the entries its lists show. The furnace/boiler,
+// heat-pump and geothermal windows share it.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control_handle.h"
+#include "systems/record_fault.h"
+#include "systems/record_notices.h"
+
+class QLabel;
+
+namespace pellavan::platform {
+class DesignedForm;
+}
+
+namespace pellavan::systems {
+
+// The stored record of `id` behind `list`, judged.
+template <class R>
+RecordNotices::Notice judged_record(model::ModelState& m, platform::ComboHandle list,
+                                    std::string_view file, model::Int16 id) {
+  return {list.ref, id, record_fault_words<R>(m, file, id)};
+}
+
+class RecordNoticeLine {
+ public:
+  RecordNoticeLine(const platform::DesignedForm& form, platform::LabelHandle line)
+      : form_(form), line_(line) {}
+
+  // The window opened on these records: the told ones shown, the line hidden when none is.
+  void open(std::vector<RecordNotices::Notice> records);
+  // The user picked the entry `list` shows, which ends the notice of its stored record.
+  void picked(platform::ComboHandle list);
+  // Whether `list` shows an entry that only stands in for its told record.
+  [[nodiscard]] bool stands_in(platform::ComboHandle list) const;
+  [[nodiscard]] bool stand_in_shown(std::span<const platform::ComboHandle> lists) const;
+  [[nodiscard]] std::string text() const { return notices_.text(); }
+
+ private:
+  void show() const;
+
+  const platform::DesignedForm& form_;
+  platform::LabelHandle line_;
+  RecordNotices notices_;
+};
+
+// A Run's panel caption naming the told records (`told`, a line each) instead of results; false,
+// the caption as it was, when none is told.
+bool tell_on_panel(QLabel* caption, const std::string& told);
+
+}  // namespace pellavan::systems
