@@ -6,6 +6,7 @@
 
 #include "loads/input/load_checks.h"
 #include "loads/input/rate_transfer.h"
+#include "model/catalogue/catalogue_cache.h"
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
 #include "model/project/system_kinds.h"
@@ -225,6 +226,8 @@ void add_climate(ModelState& m, std::vector<StoredFigure>& found) {
 }  // namespace
 
 std::vector<StoredFigure> stored_figures(ModelState& m) {
+  // Each catalogue is asked of the disk once for the whole check.
+  const model::CatalogueCache::Pass pass(m.data_files.catalogues);
   const ProjectRec& rec = m.ProjectRec;
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   std::vector<StoredFigure> found;

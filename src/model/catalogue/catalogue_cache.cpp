@@ -76,31 +76,45 @@ WholeFile read_whole(const std::string& path, std::size_t record_length) {
 
 }  // namespace
 
-const std::string& CatalogueCache::locate(const std::filesystem::path& program_folder,
-                                          std::string_view file_name, std::optional<Stamp>& stamp) {
-  auto key = std::make_pair(program_folder.string(), std::string(file_name));
-  auto found = paths_.find(key);
-  if (found == paths_.end())
-    found = paths_.emplace(std::move(key), data_file_path(program_folder, file_name)).first;
-  stamp = stamp_of(found->second);
-  if (!stamp) {  // renamed or removed since it was found: look again
-    found->second = data_file_path(program_folder, file_name);
-    stamp = stamp_of(found->second);
+CatalogueCache::Pass::Pass(CatalogueCache& cache) : cache_(cache) {
+  if (cache_.open_passes_++ == 0) ++cache_.pass_;
+}
+
+CatalogueCache::Pass::~Pass() { --cache_.open_passes_; }
+
+const CatalogueCache::Found& CatalogueCache::locate(const std::filesystem::path& program_folder,
+                                                    std::string_view file_name) {
+  auto at = found_.find(
+      std::pair<std::string_view, std::string_view>(program_folder.native(), file_name));
+  if (at == found_.end())
+    at = found_
+             .emplace(std::make_pair(program_folder.native(), std::string(file_name)),
+                      Found{data_file_path(program_folder, file_name), std::nullopt, 0})
+             .first;
+  else if (in_pass(at->second.pass))
+    return at->second;
+  Found& found = at->second;
+  found.stamp = stamp_of(found.path);
+  if (!found.stamp) {  // renamed or removed since it was found: look again
+    found.path = data_file_path(program_folder, file_name);
+    found.stamp = stamp_of(found.path);
   }
-  return found->second;
+  found.pass = open_passes_ > 0 ? pass_ : 0;
+  return found;
 }
 
 CatalogueBytes CatalogueCache::read(const std::filesystem::path& program_folder,
                                     std::string_view file_name, std::size_t record_length,
                                     std::string& path) {
-  std::optional<Stamp> stamp;
-  path = locate(program_folder, file_name, stamp);
+  const Found& found = locate(program_folder, file_name);
+  path = found.path;
+  const std::optional<Stamp>& stamp = found.stamp;
   if (!stamp) refuse(path, kFileNotFoundMessage);
   if (stamp->size > kMostCatalogueRecords * record_length) refuse(path, kFileErrorMessage);
   Kept& kept = kept_[path];
-  if (!kept.bytes || !kept.settled || kept.stamp != *stamp) {
+  if (!kept.bytes || kept.stamp != *stamp || !(kept.settled || in_pass(kept.pass))) {
     WholeFile file = read_whole(path, record_length);
-    kept = {file.stamp, file.settled,
+    kept = {file.stamp, file.settled, open_passes_ > 0 ? pass_ : 0,
             std::make_shared<const std::vector<std::uint8_t>>(std::move(file.bytes))};
   }
   return kept.bytes;
@@ -108,9 +122,7 @@ CatalogueBytes CatalogueCache::read(const std::filesystem::path& program_folder,
 
 bool CatalogueCache::exists(const std::filesystem::path& program_folder,
                             std::string_view file_name) {
-  std::optional<Stamp> stamp;
-  locate(program_folder, file_name, stamp);
-  return stamp.has_value();
+  return locate(program_folder, file_name).stamp.has_value();
 }
 
 }  // namespace pellavan::model

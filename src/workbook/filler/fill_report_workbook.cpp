@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "model/catalogue/catalogue_cache.h"
 #include "workbook/filler/compared_results.h"
 #include "workbook/filler/fill_steps.h"
 #include "workbook/filler/refused_figures.h"
@@ -46,6 +47,8 @@ std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
     outcome.refusal = std::string(kCoolingLoadRangeMessage);
     return outcome;
   }
+  // Each catalogue is asked of the disk once for the whole fill.
+  const model::CatalogueCache::Pass pass(ctx.model.data_files.catalogues);
   sheet::Book& book = ctx.ReportWorkbook.book();
   if (book.has_mark()) book.return_to_mark();
   ctx.catalogue_problems.clear();

@@ -167,28 +167,29 @@ std::vector<RangeProblem> results_out_of_range(const FillContext& ctx) {
       const sheet::Value value = book.cell_value(pos);
       if (value.is_empty() || (value.is_text() && book.text_of(value).empty()))
         continue;  // a row this system's choices leave out
-      RangeProblem problem{.system = summary.name,
-                           .sheet = book.sheet(pos.sheet).name(),
-                           .cell = cell,
-                           .quantity = bound.quantity,
-                           .text = book.cell_text(pos),
-                           .per = "",
-                           .figure = std::numeric_limits<double>::quiet_NaN(),
-                           .low = bound.low,
-                           .high = bound.high};
+      double figure = std::numeric_limits<double>::quiet_NaN();
+      std::string_view per_words;
       if (value.is_number()) {
         const double v = value.as_number();
         const double per = divisor(book, bound.per);
         // Without a load to divide by, only the sign of the figure can be judged.
         const bool judged = std::isfinite(per) && per > 0;
-        problem.figure = judged ? v / per : v;
-        problem.per = judged ? per_text(bound.per) : "";
+        figure = judged ? v / per : v;
+        per_words = judged ? per_text(bound.per) : "";
         if (std::isfinite(v) &&
-            (judged ? problem.figure >= bound.low && problem.figure <= bound.high
-                    : v >= std::min(bound.low, 0.0)))
+            (judged ? figure >= bound.low && figure <= bound.high : v >= std::min(bound.low, 0.0)))
           continue;
       }
-      found.push_back(std::move(problem));
+      // Only a figure out of range is told, so only its text is formatted.
+      found.push_back(RangeProblem{.system = summary.name,
+                                   .sheet = book.sheet(pos.sheet).name(),
+                                   .cell = cell,
+                                   .quantity = bound.quantity,
+                                   .text = book.cell_text(pos),
+                                   .per = per_words,
+                                   .figure = figure,
+                                   .low = bound.low,
+                                   .high = bound.high});
     }
   }
   return found;

@@ -1,5 +1,6 @@
 // The catalogue files as a run keeps them: an edited file is read again, a path is found once,
-// and a file larger than any catalogue is refused before it is scanned.
+// a pass asks the disk once for each file, and a file larger than any catalogue is refused before
+// it is scanned.
 
 #include "model/catalogue/catalogue_cache.h"
 
@@ -102,6 +103,40 @@ TEST_F(CatalogueCacheTest, APathIsFoundOnceAndAgainOnlyWhenTheFileIsGone) {
   } catch (const DataFileFailure& e) {
     EXPECT_EQ(e.what(),
               (data_folder() / "SoilData.CEA").string() + std::string(kFileNotFoundMessage));
+  }
+}
+
+TEST_F(CatalogueCacheTest, APassTakesEachFileAsItsFirstLookUpFoundItAndTheNextPassSeesChanges) {
+  struct Row {
+    const char* file;
+    std::function<void(const fs::path&)> change;
+    const char* after;  // found in the next pass
+  };
+  const Row rows[] = {
+      {"Edited.CEA", [&](const fs::path&) { write_bytes("Edited.CEA", soils("Loam")); }, "Loam"},
+      {"Removed.CEA", [](const fs::path& at) { fs::remove(at); }, "missing"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    write_bytes(r.file, soils("Rock"));
+    {
+      const CatalogueCache::Pass pass(model.data_files.catalogues);
+      ASSERT_EQ(found(r.file, 2), "Rock");
+      r.change(data_folder() / r.file);
+      {
+        const CatalogueCache::Pass nested(model.data_files.catalogues);
+        EXPECT_EQ(found(r.file, 2), "Rock");
+      }
+      EXPECT_EQ(found(r.file, 2), "Rock") << "a nested pass ends with the outer one";
+    }
+    const CatalogueCache::Pass next(model.data_files.catalogues);
+    std::string after;
+    try {
+      after = found(r.file, 2);
+    } catch (const DataFileFailure&) {
+      after = "missing";
+    }
+    EXPECT_EQ(after, r.after);
   }
 }
 
