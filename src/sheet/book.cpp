@@ -158,6 +158,7 @@ void Book::Impl::store_constant(CellPos pos, Value value) {
   if (value.is_empty() && find_cell(pos) == kEmptyCell) return;
   const std::uint32_t index = cell_index(pos);
   drop_formula(index);
+  value_changing(index);
   values_[index] = value;
   touch();
 }
@@ -194,6 +195,7 @@ void Book::Impl::set_cached_value(CellPos pos, Value value) {
   const std::uint32_t i = find_cell(pos);
   if (cells_[i].formula == kNoFormula) throw BadCall(cell_name(pos) + " holds no formula");
   if (value.is_area()) throw BadCall("an area is no cell value");
+  value_changing(i);
   values_[i] = value.is_number() ? number_result(value.as_number()) : value;
   touch();
 }

@@ -120,6 +120,11 @@ struct Book::Impl {
   void meta_changing(std::uint32_t index) {
     if (mark_ && meta_changed_.size() <= cells_.size() / 8) meta_changed_.push_back(index);
   }
+  // Before a cell's value changes other than by a recalculation: a mark's return then restores
+  // only such cells, with the formulas' cells once something was computed.
+  void value_changing(std::uint32_t index) {
+    if (mark_ && value_changed_.size() <= cells_.size() / 8) value_changed_.push_back(index);
+  }
   void structure_changed() {
     structure_dirty_ = true;
     ++structure_version_;
@@ -188,6 +193,8 @@ struct Book::Impl {
   std::shared_ptr<const Mark> mark_;
   // The cells whose formula or style changed since the mark; more than an eighth of them: all.
   std::vector<std::uint32_t> meta_changed_;
+  std::vector<std::uint32_t> value_changed_;  // likewise for values
+  bool computed_since_mark_ = false;
 
   CalcSettings settings_;
   std::unordered_map<CellPos, double> seeds_;

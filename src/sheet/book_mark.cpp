@@ -15,18 +15,28 @@ struct Book::Impl::Mark {
   std::vector<ResolvedArea> areas;
   Schedule schedule;
   std::uint64_t structure_version = 0;
+  std::vector<std::uint32_t> formula_cells;  // of the live formulas, ascending
 };
 
 void Book::Impl::mark_state() {
   if (structure_dirty_ || !dropped_.empty()) rebuild_structure();
   meta_changed_.clear();
-  mark_ = std::make_shared<const Mark>(
-      Mark{grids_, cells_, values_, formulas_, slot_cells_, areas_, schedule_, structure_version_});
+  value_changed_.clear();
+  computed_since_mark_ = false;
+  std::vector<std::uint32_t> formula_cells;
+  for (const FormulaCell& f : formulas_) {
+    if (f.live) formula_cells.push_back(f.cell);
+  }
+  std::sort(formula_cells.begin(), formula_cells.end());
+  mark_ =
+      std::make_shared<const Mark>(Mark{grids_, cells_, values_, formulas_, slot_cells_, areas_,
+                                        schedule_, structure_version_, std::move(formula_cells)});
 }
 
-// While the structure stands as it was marked, only the values need copying back, with the
-// cells whose formula or style changed, and formulas overwritten since come alive again; a
-// formula added or a grid grown since brings back the marked structure as well.
+// While the structure stands as it was marked, only the values written since need copying
+// back (the formulas' cells too once a recalculation ran), with the cells whose formula or style
+// changed, and formulas overwritten since come alive again; a formula added or a grid grown since
+// brings back the marked structure as well.
 void Book::Impl::return_to_mark() {
   if (!mark_) throw BadCall("no state of the book was marked");
   const Mark& m = *mark_;
@@ -65,10 +75,19 @@ void Book::Impl::return_to_mark() {
     } else {
       for (const std::uint32_t i : meta_changed_) cells_[i] = m.cells[i];
     }
-    std::copy(m.values.begin(), m.values.end(), values_.begin());
+    if (value_changed_.size() > cells_.size() / 8) {
+      std::copy(m.values.begin(), m.values.end(), values_.begin());
+    } else {
+      for (const std::uint32_t i : value_changed_) values_[i] = m.values[i];
+      if (computed_since_mark_) {
+        for (const std::uint32_t i : m.formula_cells) values_[i] = m.values[i];
+      }
+    }
   }
   dropped_.clear();
   meta_changed_.clear();
+  value_changed_.clear();
+  computed_since_mark_ = false;
   touch();
 }
 

@@ -57,6 +57,7 @@ void Book::Impl::apply_seeds() {
 const RecalcReport& Book::Impl::recalc() {
   if (structure_dirty_) rebuild_structure();
   report_ = RecalcReport{};
+  computed_since_mark_ = true;
   context_ = EvalContext{values_.data(), nullptr, &pool_, today_serial(clock_)};
   apply_seeds();
   const auto loop_end =
@@ -328,6 +329,7 @@ void Book::Impl::check_cycles(const RecalcReport& report) const {
 // calculation, the circular groups excepted (pass counters would count on).
 void Book::Impl::put_cycles_at(const RecalcReport& report, int k) {
   context_.values = values_.data();  // a copy of the book computes on its own cells
+  computed_since_mark_ = true;
   const Eval* const loop = evals_.data() + schedule_.before.size();
   for (const SettledCycle& c : report.cycles) {
     const LoopItem& item = schedule_.items[c.item];

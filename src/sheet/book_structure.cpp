@@ -37,6 +37,7 @@ void Book::Impl::set_cell_shape(CellPos pos, FormulaShapeId shape) {
   if (shape >= shapes_.size()) throw BadCall("no formula shape " + std::to_string(shape));
   const std::uint32_t index = cell_index(pos);
   Cell& cell = cells_[index];
+  value_changing(index);
   values_[index] = Value();
   touch();
   // The same formula entered again reads the same cells: the structure stands.
