@@ -90,7 +90,7 @@ void missing_record(program_state::AppState& state, const QDir& out) {
   r.System3_Type = model::code_of(model::SystemType::Elec);
   const auto shots = [&](systems::ConventionalFrame* window, const QString& shot) {
     name = shot;
-    window->apply_size(false);
+    window->apply_size(state.LargeLayout != 0);
     window->show();
     settle(300);
     shoot(out, name + QStringLiteral("-restored"));
@@ -100,15 +100,17 @@ void missing_record(program_state::AppState& state, const QDir& out) {
     window->close();
     settle(100);
   };
-  for (const bool metric : {false, true}) {
-    state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
-    state.model.MetricFlag(model::kKeepFahrenheit) = metric ? 0 : -1;
-    state.model.MetricFlag(model::kKeepBtuh) = metric ? 0 : -1;
-    const QString suffix =
-        metric ? QStringLiteral("-missing-metric") : QStringLiteral("-missing-imperial");
-    shots(new systems::FurnaceWindow(state), QStringLiteral("furnace") + suffix);
-    shots(new systems::HeatPumpWindow(state), QStringLiteral("heatpump") + suffix);
-  }
+  for (const bool large : {false, true})
+    for (const bool metric : {false, true}) {
+      state.LargeLayout = large ? -1 : 0;
+      state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
+      state.model.MetricFlag(model::kKeepFahrenheit) = metric ? 0 : -1;
+      state.model.MetricFlag(model::kKeepBtuh) = metric ? 0 : -1;
+      const QString suffix =
+          QStringLiteral("-missing-") + (metric ? "metric" : "imperial") + (large ? "-large" : "");
+      shots(new systems::FurnaceWindow(state), QStringLiteral("furnace") + suffix);
+      shots(new systems::HeatPumpWindow(state), QStringLiteral("heatpump") + suffix);
+    }
 }
 
 }  // namespace
