@@ -18,6 +18,11 @@ void RecordNoticeLine::picked(platform::ComboHandle list) {
   if (notices_.picked(list.ref, platform::selected_id(form_[list]))) show();
 }
 
+void RecordNoticeLine::use(platform::ComboHandle list, bool used) {
+  notices_.use(list.ref, used);
+  show();
+}
+
 bool RecordNoticeLine::stands_in(platform::ComboHandle list) const {
   return notices_.stands_in(list.ref, platform::selected_id(form_[list]));
 }

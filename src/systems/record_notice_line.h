@@ -36,6 +36,8 @@ class RecordNoticeLine {
   void open(std::vector<RecordNotices::Notice> records);
   // The user picked the entry `list` shows, which ends the notice of its stored record.
   void picked(platform::ComboHandle list);
+  // Whether the mode shown uses `list` (RecordNotices::use).
+  void use(platform::ComboHandle list, bool used);
   // Whether `list` shows an entry that only stands in for its told record.
   [[nodiscard]] bool stands_in(platform::ComboHandle list) const;
   [[nodiscard]] bool stand_in_shown(std::span<const platform::ComboHandle> lists) const;

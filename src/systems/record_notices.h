@@ -20,12 +20,16 @@ class RecordNotices {
     model::ControlRef list;
     model::Int16 id = 0;  // the stored id
     std::string words;    // empty: the record is sound
+    bool used = true;     // false: the mode shown does not use the list; the record is not told
   };
 
   // The window opened on these records; those with words are told.
   void open(std::vector<Notice> records);
   // The user picked the entry of `id` in `list`; true when that ended its notice.
   bool picked(model::ControlRef list, model::Int16 id);
+  // Whether the mode shown uses `list`: a list it does not use has its record not told, and
+  // its stand-in still stands in.
+  void use(model::ControlRef list, bool used);
   // Whether the entry of `id` only stands in for the list's told record, of another id: the
   // stored id is kept.
   [[nodiscard]] bool stands_in(model::ControlRef list, model::Int16 id) const;

@@ -43,7 +43,14 @@ int GeoWindow::current_mode() const {
   return 0;
 }
 
+bool GeoWindow::tandem_mode() const {
+  const int mode = current_mode();
+  return mode == 2 || mode == 3;
+}
+
+// A mode picked: the second unit's record is told only in a mode that uses it.
 void GeoWindow::mode_change_test() {
+  notices_.use(ComboUnit3, tandem_mode());
   if (current_mode() != rec().GeoA_HydronicMode) changed();
 }
 

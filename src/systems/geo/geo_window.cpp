@@ -94,6 +94,7 @@ void GeoWindow::wire_handlers() {
   }
   if (hydronic()) {
     handlers_.insert(handlers_.end(), {{ComboUnit3, Event::Click, &W::ComboUnit3_Click},
+                                       {ComboUnit3, Event::Click, &W::record_picked},
                                        {ComboUnit3, Event::GotFocus, &W::list_GotFocus},
                                        {ComboUnit3, Event::LostFocus, &W::list_LostFocus},
                                        {ComboUnit3, Event::DropDown, &W::list_DropDown},
@@ -234,7 +235,8 @@ void GeoWindow::Save_It() {
     const int mode = current_mode();
     r.GeoA_HydronicMode = static_cast<model::Int16>(mode);
     r.GeoA_Tandem = mode == 2 || mode == 3 ? 1 : 0;
-    if (form()[ComboUnit3]->currentIndex() >= 0) {
+    // An entry standing in for a told second unit is not stored, as in the lists below.
+    if (form()[ComboUnit3]->currentIndex() >= 0 && !notices_.stands_in(ComboUnit3)) {
       r.GeoA_Unit2Id = platform::selected_id(form()[ComboUnit3]);
       model::assign_utf8(r.GeoA_Unit2Name, trimmed_text(ComboUnit3));
     }
@@ -275,7 +277,7 @@ void GeoWindow::cmdRun_Click() {
   form()[c_.cmdRun]->setFocus();
   Save_It();
   // A stand-in is no equipment of the project's: its rules are not judged.
-  if (!notices_.stand_in_shown(record_lists(c_))) Test_Data();
+  if (!stand_in_shown()) Test_Data();
   if (data_invalid_ == 1) {
     data_invalid_ = 0;
     return;
@@ -283,7 +285,7 @@ void GeoWindow::cmdRun_Click() {
   // Described only once the block is valid, so a refused Run leaves the columns as they were.
   model::ProjectRec& r = rec();
   const bool tandem = hydronic() && (r.GeoA_HydronicMode == 2 || r.GeoA_HydronicMode == 3);
-  const std::string second = tandem ? trimmed_text(ComboUnit3) : std::string();
+  const std::string second = tandem ? r.GeoA_Unit2Name.trimmed() : std::string();
   write_descriptions(
       r, block_.kind->type,
       describe(block_.unit_name.get(r), second, block_.loop_name.get(r), block_.joiner));
@@ -306,17 +308,27 @@ void GeoWindow::tell_records() {
   model::ModelState& m = state_.model;
   const model::ProjectRec& r = rec();
   const auto stored = [&](const Number& f) { return static_cast<model::Int16>(f.get(r)); };
-  notices_.open(
-      {judged_unit(stored(block_.unit_id)),
-       systems::judged_record<model::LoopRec>(m, c_.comboLoop, model::loop_file_name(m.MetricFlag),
-                                              stored(block_.loop_id)),
-       systems::judged_record<model::SoilRec>(m, c_.comboSoil, model::soil_file_name(m.MetricFlag),
-                                              stored(block_.soil_id))});
+  std::vector<systems::RecordNotices::Notice> records = {
+      judged_unit(stored(block_.unit_id)),
+      systems::judged_record<model::LoopRec>(m, c_.comboLoop, model::loop_file_name(m.MetricFlag),
+                                             stored(block_.loop_id)),
+      systems::judged_record<model::SoilRec>(m, c_.comboSoil, model::soil_file_name(m.MetricFlag),
+                                             stored(block_.soil_id))};
+  if (hydronic() && r.GeoA_Tandem != 0 && r.GeoA_Unit2Id != 0)
+    records.push_back(systems::judged_record<model::GeoUnitRec>(
+        m, ComboUnit3, m.edition().unit_file, r.GeoA_Unit2Id));
+  notices_.open(std::move(records));
+  if (hydronic()) notices_.use(ComboUnit3, tandem_mode());
 }
 
 systems::RecordNotices::Notice GeoWindow::judged_unit(model::Int16 id) const {
   return systems::judged_record<model::GeoUnitRec>(state_.model, c_.comboUnit,
                                                    state_.model.edition().unit_file, id);
+}
+
+bool GeoWindow::stand_in_shown() const {
+  return notices_.stand_in_shown(record_lists(c_)) ||
+         (tandem_mode() && notices_.stands_in(ComboUnit3));
 }
 
 void GeoWindow::record_picked(platform::ControlEvent& event) {

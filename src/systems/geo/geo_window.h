@@ -96,6 +96,8 @@ class GeoWindow : public GeoFrame {
   [[nodiscard]] std::optional<double> typed_in(platform::ControlRef box) const;
   void mode_change_test();
   [[nodiscard]] int current_mode() const;
+  [[nodiscard]] bool tandem_mode() const;  // a mode with the second unit
+  [[nodiscard]] bool stand_in_shown() const;
   void second_unit_quantity(bool reset);
   void restore_hydronic_mode();
   void drop_full_hot_water_heater();

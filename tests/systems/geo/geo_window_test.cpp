@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include "platform/catalogue_lists.h"
@@ -667,6 +668,46 @@ TEST_F(GeoWindowTest, AFigureNotSettledOnIsNamedAndThePanelStillShows) {
     messages.clear();
     w.hide();
   }
+}
+
+// Geo A's second unit is told only in the two modes that run it: in the others its list is hidden
+// and its record takes no part, and the Run shows results.
+TEST_F(GeoWindowTest, AMissingSecondUnitIsToldOnlyInATandemMode) {
+  rec().GeoA_UnitId = 11;  // a hydronic unit
+  rec().GeoA_HydronicMode = 2;
+  rec().GeoA_Tandem = 1;
+  rec().GeoA_Unit2Id = 77;
+  state->analysis().Calc_Loads();
+  (void)state->analysis().Min_Backup();
+  GeoWindow& w = open(WindowId::GeoA, false);
+  ASSERT_TRUE(platform::testing::show_and_activate(&w));
+  const QLabel* notice = w.form().label("lblNotice");
+  const char* words = "UnitData.CEA Record 77 Is Missing";
+  EXPECT_EQ(notice->text(), words);
+  QPushButton* run = w.form()[w.controls().cmdRun];
+  const auto run_ends = [&] { return QTest::qWaitFor([&] { return !w.Timer1().isActive(); }); };
+  struct Step {
+    OptionHandle mode;
+    bool told;
+  };
+  for (const Step step : {Step{optHydroHybrid1, false}, Step{optHydroHybrid3, true},
+                          Step{optGeoOnly, false}, Step{optHydroHybrid2, true}}) {
+    SCOPED_TRACE(step.mode.ref.design->name);
+    QTest::mouseClick(w.form()[step.mode], Qt::LeftButton);
+    EXPECT_EQ(notice->isVisible(), step.told);
+    QTest::mouseClick(run, Qt::LeftButton);
+    ASSERT_TRUE(run_ends());
+    EXPECT_EQ(w.result_view().isHidden(), step.told) << (messages.empty() ? "" : messages.back());
+    if (step.told) {
+      EXPECT_EQ(w.form()[w.controls().lblUnitDesc]->text(), words);
+    }
+    EXPECT_EQ(rec().GeoA_Unit2Id, 77) << "the stand-in is not stored";
+  }
+  QComboBox* second = w.form()[ComboUnit3];
+  platform::testing::pick_row(second, second->currentIndex() == 0 ? 1 : 0);
+  EXPECT_FALSE(notice->isVisible());
+  QTest::mouseClick(w.form()[w.controls().cmdDone], Qt::LeftButton);
+  EXPECT_EQ(rec().GeoA_Unit2Id, platform::selected_id(second));
 }
 
 // A stored record the analysis cannot run on is told in the notice line and, instead of results,
