@@ -153,6 +153,35 @@ TEST_F(ConventionalRunTest, AMissingFurnaceRecordIsToldUntilAnotherIsPicked) {
   }
 }
 
+// Done after a Run, as the Run, judges no figure of an entry that only stands in for a missing
+// record: the window closes without a word and the project keeps the record it names.
+TEST_F(ConventionalRunTest, DoneClosesAWindowShowingAStandIn) {
+  open_project(pellavan::testing::damaged_project("missing_furnace"));
+  auto& r = state->model.ProjectRec;
+  r.HeatPump_BackupId = r.Furnace_UnitId;
+  r.System3_Type = model::code_of(model::SystemType::Elec);
+  for (const bool heat_pump : {false, true}) {
+    SCOPED_TRACE(heat_pump ? "heat pump" : "furnace");
+    messages.clear();
+    std::unique_ptr<systems::ConventionalFrame> w;
+    if (heat_pump) {
+      w = std::make_unique<systems::HeatPumpWindow>(*state);
+    } else {
+      w = std::make_unique<systems::FurnaceWindow>(*state);
+    }
+    ASSERT_TRUE(platform::testing::show_and_activate(w.get()));
+    ASSERT_TRUE(w->form().label("lblNotice")->isVisible());
+    QPushButton* run = w->form().button("cmdRun");
+    QTest::mouseClick(run, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run->isEnabled(); }, 5000));
+    messages.clear();  // the Run's warning
+    QTest::mouseClick(w->form().button("cmdDone"), Qt::LeftButton);
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(heat_pump ? r.HeatPump_BackupId : r.Furnace_UnitId, 77);
+  }
+}
+
 // After a click on Run the panel of a system too small for its house says what share of each use
 // it meets and how much it leaves, as its summary does; the panel of one that meets it says none.
 TEST_F(ConventionalRunTest, RunShowsTheLoadASystemLeavesUnmet) {

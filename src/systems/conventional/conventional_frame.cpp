@@ -214,7 +214,8 @@ void ConventionalFrame::run_clicked() {
 
 void ConventionalFrame::done_clicked() {
   store_fields();
-  validate();
+  // As at Run: a stand-in is no equipment of the project's, and the project keeps its record.
+  if (!stand_in_shown()) validate();
   if (TestFailed != 0) {
     TestFailed = 0;
     return;

@@ -338,7 +338,7 @@ void GeoWindow::record_picked(platform::ControlEvent& event) {
 
 void GeoWindow::cmdDone_Click() {
   Save_It();
-  Test_Data();
+  if (!stand_in_shown()) Test_Data();  // as at Run
   if (data_invalid_ == 1) {
     data_invalid_ = 0;
     return;
