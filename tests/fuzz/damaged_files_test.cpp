@@ -30,6 +30,7 @@
 #include "model/records/water_heater_rec.h"
 #include "model/report_workbook_sheets.h"
 #include "projects/project_set.h"
+#include "sheet/address.h"
 #include "systems/stored_figures.h"
 #include "tools/data_copy.h"
 #include "workbook/analysis_run.h"
@@ -486,6 +487,14 @@ TEST_F(DamagedFilesTest, ACityOfNoClimateKeepsEverySystemOut) {
     EXPECT_EQ(kept.GeoA_AuxInput, p.GeoA_AuxInput) << "no backup raised for no climate";
     EXPECT_EQ(kept.Furnace_Input, p.Furnace_Input);
     (void)analysis->book.recalc();
+    const auto prs_text = [&](const char* a1) {
+      sheet::CellPos pos = *sheet::parse_a1(a1);
+      pos.sheet = model::kPrsSheet - 1;
+      return analysis->book.cell_text(pos);
+    };
+    EXPECT_EQ(prs_text("E28"), r.city == 999 ? "" : "St. Louis, MO") << "the reference city";
+    for (const char* figure : {"E29", "F29", "K30", "L30", "S29", "T29", "Y30", "Z30"})
+      EXPECT_EQ(prs_text(figure), "") << "a figure of no climate, or its unit: " << figure;
     for (int n = 1; n <= 3; ++n) {
       EXPECT_EQ(option_text(n), r.option) << "column " << n;
       for (int col = 7; col <= 12; ++col)  // H:M, the costs

@@ -1,5 +1,6 @@
 // Loads: climate, bins and load results, texts of dealer, client and project, unit flags,
 // comparison columns, building inputs and the maker captions, in the order of the fill.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -157,6 +158,21 @@ void put_building(FillContext& ctx) {
       static_cast<double>(p.Loads_SensibleLoad) / static_cast<double>(p.Loads_CoolLoad));
 }
 
+// Climate the analysis cannot run on gives no design temperature and no year's load: the Project
+// Report's design data leaves those figures and their units blank, in both unit layouts, instead
+// of the 0 a missing climate would print, and no city where the file holds none (the note under
+// the page tells why).
+void put_design_data_without_climate(FillContext& ctx) {
+  const auto refused = std::ranges::find_if(
+      ctx.refused_figures, [](const model::StoredFigure& f) { return !f.climate.usable(); });
+  if (refused == ctx.refused_figures.end()) return;
+  ctx.ReportWorkbook.set_active_sheet(kPrsSheet);
+  if (refused->climate.fault == model::ClimateFault::kNoCity) set_text_cell(ctx, "E28", "");
+  for (const char* cell : {"E29", "E30", "F29", "F30", "K29", "K30", "L29", "L30", "S29", "S30",
+                           "T29", "T30", "Y29", "Y30", "Z29", "Z30"})
+    set_text_cell(ctx, cell, "");
+}
+
 }  // namespace
 
 void fill_loads(FillContext& ctx) {
@@ -169,6 +185,7 @@ void fill_loads(FillContext& ctx) {
   put_building(ctx);
   set_text_cell(ctx, "B34", kMakerCompanyCaption);
   set_text_cell(ctx, "B35", kMakerUnitCaption);
+  put_design_data_without_climate(ctx);
 }
 
 }  // namespace pellavan::workbook
