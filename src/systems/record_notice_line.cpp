@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <algorithm>
 
 #include "platform/catalogue_lists.h"
 #include "platform/designed_form.h"
@@ -27,8 +26,10 @@ bool RecordNoticeLine::stands_in(platform::ComboHandle list) const {
   return notices_.stands_in(list.ref, platform::selected_id(form_[list]));
 }
 
-bool RecordNoticeLine::stand_in_shown(std::span<const platform::ComboHandle> lists) const {
-  return std::ranges::any_of(lists, [&](platform::ComboHandle list) { return stands_in(list); });
+bool RecordNoticeLine::stand_in_shown() const {
+  return notices_.stand_in_shown([&](model::ControlRef list) {
+    return platform::selected_id(form_[platform::ComboHandle(list)]);
+  });
 }
 
 void RecordNoticeLine::show() const {

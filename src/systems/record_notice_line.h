@@ -3,7 +3,6 @@
 // label of the window's own, and read against the entries its lists show. The furnace/boiler,
 // heat-pump and geothermal windows share it.
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +39,8 @@ class RecordNoticeLine {
   void use(platform::ComboHandle list, bool used);
   // Whether `list` shows an entry that only stands in for its told record.
   [[nodiscard]] bool stands_in(platform::ComboHandle list) const;
-  [[nodiscard]] bool stand_in_shown(std::span<const platform::ComboHandle> lists) const;
+  // Whether a list the mode shown uses shows a stand-in: Run and Done judge no rules then.
+  [[nodiscard]] bool stand_in_shown() const;
   [[nodiscard]] std::string text() const { return notices_.text(); }
 
  private:

@@ -33,6 +33,14 @@ class RecordNotices {
   // Whether the entry of `id` only stands in for the list's told record, of another id: the
   // stored id is kept.
   [[nodiscard]] bool stands_in(model::ControlRef list, model::Int16 id) const;
+  // Whether a list the mode shown uses shows an entry of another id than its told record's;
+  // `shown(list)` gives the id a list shows.
+  template <class Shown>
+  [[nodiscard]] bool stand_in_shown(Shown shown) const {
+    for (const Notice& n : told_)
+      if (n.used && shown(n.list) != n.id) return true;
+    return false;
+  }
   // One line a record; empty when none is told.
   [[nodiscard]] std::string text() const;
 

@@ -367,27 +367,24 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
     const char* option;  // what it shows in place of the system
     const char* told;    // on opening the project, and under each page that names the system
   };
+  // Geo A's unit with one figure of its rating points set to `value`.
+  const auto geo_a_perf = [&](int point, double value) {
+    return [&, point, value] {
+      copy->damage<model::GeoUnitRec>(
+          edition.unit_file, sample.GeoA_UnitId, [=](model::GeoUnitRec& u) {
+            u.Perf(point) = model::Currency::from_double_saturated(value);
+          });
+    };
+  };
+  const char* const geo_a_told =
+      "Geo A Uses UnitData.CEA Record 11, Which Is Damaged -- Choose Other Equipment in the Geo "
+      "A Window";
   const Row rows[] = {
-      {"Geo A's unit with a rating point of 1.56E+15",
-       [&] {
-         copy->damage<model::GeoUnitRec>(
-             edition.unit_file, sample.GeoA_UnitId, [](model::GeoUnitRec& u) {
-               u.Perf(3) = model::Currency::from_double_saturated(1.56e15);
-             });
-       },
-       [](ProjectRec&) {}, 2, "UnitData.CEA Record 11 Is Damaged",
-       "Geo A Uses UnitData.CEA Record 11, Which Is Damaged -- Choose Other Equipment in the Geo "
-       "A Window"},
+      {"Geo A's unit with a rating point of 1.56E+15", geo_a_perf(3, 1.56e15), [](ProjectRec&) {},
+       2, "UnitData.CEA Record 11 Is Damaged", geo_a_told},
       {"Geo A's unit with a rating-point capacity of 0.005, which its window showed as usable",
-       [&] {
-         copy->damage<model::GeoUnitRec>(
-             edition.unit_file, sample.GeoA_UnitId, [](model::GeoUnitRec& u) {
-               u.Perf(1) = model::Currency::from_double_saturated(0.005);
-             });
-       },
-       [](ProjectRec&) {}, 2, "UnitData.CEA Record 11 Is Damaged",
-       "Geo A Uses UnitData.CEA Record 11, Which Is Damaged -- Choose Other Equipment in the Geo "
-       "A Window"},
+       geo_a_perf(1, 0.005), [](ProjectRec&) {}, 2, "UnitData.CEA Record 11 Is Damaged",
+       geo_a_told},
       {"the furnace's record of fuel type 9, which the sheets would price as electricity",
        [&] {
          copy->damage<model::FurnaceRec>(edition.furnace_file, sample.Furnace_UnitId,

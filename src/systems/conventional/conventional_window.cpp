@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <array>
 
 #include "model/catalogue/catalogue_readers.h"
 #include "model/project/default_files.h"
@@ -285,10 +284,6 @@ void ConventionalWindow::store_choice(platform::ComboHandle handle, const Number
 void ConventionalWindow::record_picked(platform::ComboHandle list) {
   // The restore's selections are the window's, not the user's.
   if (!LoadingForm) notices_.picked(list);
-}
-
-bool ConventionalWindow::stand_in_shown() const {
-  return notices_.stand_in_shown(std::array{e_.cooling, e_.ComboFurnace, e_.ComboWH});
 }
 
 bool ConventionalWindow::differs(const QComboBox* list, const Name& stored) const {

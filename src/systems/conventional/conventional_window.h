@@ -122,7 +122,7 @@ class ConventionalWindow : public ConventionalFrame {
   // The user's pick in a list of records, which ends the notice of its stored one.
   void record_picked(platform::ComboHandle list);
   [[nodiscard]] std::string told_records() const override { return notices_.text(); }
-  [[nodiscard]] bool stand_in_shown() const override;
+  [[nodiscard]] bool stand_in_shown() const override { return notices_.stand_in_shown(); }
   [[nodiscard]] bool differs(const QComboBox* list, const Name& stored) const;
 
   EquipmentControls e_;

@@ -234,7 +234,7 @@ void GeoWindow::Save_It() {
   if (hydronic()) {
     const int mode = current_mode();
     r.GeoA_HydronicMode = static_cast<model::Int16>(mode);
-    r.GeoA_Tandem = mode == 2 || mode == 3 ? 1 : 0;
+    r.GeoA_Tandem = tandem_mode() ? 1 : 0;
     // An entry standing in for a told second unit is not stored, as in the lists below.
     if (form()[ComboUnit3]->currentIndex() >= 0 && !notices_.stands_in(ComboUnit3)) {
       r.GeoA_Unit2Id = platform::selected_id(form()[ComboUnit3]);
@@ -277,15 +277,14 @@ void GeoWindow::cmdRun_Click() {
   form()[c_.cmdRun]->setFocus();
   Save_It();
   // A stand-in is no equipment of the project's: its rules are not judged.
-  if (!stand_in_shown()) Test_Data();
+  if (!notices_.stand_in_shown()) Test_Data();
   if (data_invalid_ == 1) {
     data_invalid_ = 0;
     return;
   }
   // Described only once the block is valid, so a refused Run leaves the columns as they were.
   model::ProjectRec& r = rec();
-  const bool tandem = hydronic() && (r.GeoA_HydronicMode == 2 || r.GeoA_HydronicMode == 3);
-  const std::string second = tandem ? r.GeoA_Unit2Name.trimmed() : std::string();
+  const std::string second = tandem_mode() ? r.GeoA_Unit2Name.trimmed() : std::string();
   write_descriptions(
       r, block_.kind->type,
       describe(block_.unit_name.get(r), second, block_.loop_name.get(r), block_.joiner));
@@ -326,11 +325,6 @@ systems::RecordNotices::Notice GeoWindow::judged_unit(model::Int16 id) const {
                                                    state_.model.edition().unit_file, id);
 }
 
-bool GeoWindow::stand_in_shown() const {
-  return notices_.stand_in_shown(record_lists(c_)) ||
-         (tandem_mode() && notices_.stands_in(ComboUnit3));
-}
-
 void GeoWindow::record_picked(platform::ControlEvent& event) {
   // The restore's selections are the window's, not the user's.
   if (!loading_) notices_.picked(ComboHandle(event.control));
@@ -338,7 +332,7 @@ void GeoWindow::record_picked(platform::ControlEvent& event) {
 
 void GeoWindow::cmdDone_Click() {
   Save_It();
-  if (!stand_in_shown()) Test_Data();  // as at Run
+  if (!notices_.stand_in_shown()) Test_Data();  // as at Run
   if (data_invalid_ == 1) {
     data_invalid_ = 0;
     return;

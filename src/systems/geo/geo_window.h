@@ -97,7 +97,6 @@ class GeoWindow : public GeoFrame {
   void mode_change_test();
   [[nodiscard]] int current_mode() const;
   [[nodiscard]] bool tandem_mode() const;  // a mode with the second unit
-  [[nodiscard]] bool stand_in_shown() const;
   void second_unit_quantity(bool reset);
   void restore_hydronic_mode();
   void drop_full_hot_water_heater();
