@@ -14,7 +14,8 @@
 // project instead, in the display the unit options of the settings file give, and shows its Geo A
 // and Geo B windows as stored, in the normal and the large layout: each message drawn as a real
 // box over the window, the window as opened and after Run. Last, Geo A on a loop record and Geo
-// T on a unit record the catalogues lack, in either display: as opened and after Run.
+// T on a unit record the catalogues lack, and a tandem Geo A on a second unit they lack, in either
+// display: as opened and after Run.
 // Run it on a display of its own, e.g. (the project, if any, last)
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/pellavan-geoshots build/bin shots/geo
 
@@ -221,31 +222,40 @@ bool stored_project(program_state::AppState& state, const std::filesystem::path&
   return true;
 }
 
-// Geo A on loop 77 and Geo T on unit 77, which no catalogue carries, in either display; `box_name`
-// names the picture of the next message box.
+// Geo A on loop 77 and Geo T on unit 77, which no catalogue carries, and a tandem Geo A whose
+// second unit is 77, in either display: as opened and after Run; `box_name` names the picture of
+// the next message box.
 void missing_records(program_state::AppState& state, const QDir& out, QString& box_name) {
   state.LargeLayout = 0;
+  const auto open_and_run = [&](program_state::WindowId id, const QString& name) {
+    state.windows.unload(id);
+    auto* window = qobject_cast<geo::GeoWindow*>(state.windows.window(id, state));
+    window->apply_size(false);
+    window->show();
+    settle(300);
+    shoot(out, name + "-opened");
+    box_name = name + "-run-message";
+    window->form()[window->controls().cmdRun]->click();
+    settle(1600);
+    box_name.clear();
+    shoot(out, name + "-run");
+    window->hide();
+  };
   for (const bool metric : {false, true}) {
+    const QString unit = metric ? "metric" : "imperial";
     state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
     tools::load_sample(state);
     state.model.ProjectRec.GeoA_LoopId = 77;
     state.model.ProjectRec.GeoT_UnitId = 77;
-    for (const auto& [id, system] : {std::pair{program_state::WindowId::GeoA, "geo-a"},
-                                     std::pair{program_state::WindowId::GeoT, "geo-t"}}) {
-      const QString name = QString(system) + "-missing-" + (metric ? "metric" : "imperial");
-      state.windows.unload(id);
-      auto* window = qobject_cast<geo::GeoWindow*>(state.windows.window(id, state));
-      window->apply_size(false);
-      window->show();
-      settle(300);
-      shoot(out, name + "-opened");
-      box_name = name + "-run-message";
-      window->form()[window->controls().cmdRun]->click();
-      settle(1600);
-      box_name.clear();
-      shoot(out, name + "-run");
-      window->hide();
-    }
+    open_and_run(program_state::WindowId::GeoA, "geo-a-missing-" + unit);
+    open_and_run(program_state::WindowId::GeoT, "geo-t-missing-" + unit);
+    tools::load_sample(state);
+    model::ProjectRec& r = state.model.ProjectRec;
+    r.GeoA_UnitId = 11;  // a hydronic unit, in tandem
+    r.GeoA_HydronicMode = 2;
+    r.GeoA_Tandem = 1;
+    r.GeoA_Unit2Id = 77;
+    open_and_run(program_state::WindowId::GeoA, "geo-a-second-unit-missing-" + unit);
   }
 }
 
