@@ -101,7 +101,7 @@ void BM_ChartsAfterFill(benchmark::State& state) {
     // New each time: charts that drew these graphs before would keep their pictures.
     pellavan::reports::ReportCharts charts(analysis.report_control(), analysis.model);
     charts.Fill_BinCharts();
-    charts.Fill_ComparisonChart();
+    charts.Fill_ComparisonChart({});
   }
   state.SetLabel(std::string(pellavan::testing::project_set()[index].name));
   state.counters["bin_graphs"] = bin_graphs(prepared[index].project);

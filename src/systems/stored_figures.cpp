@@ -146,10 +146,11 @@ class RecordCheck {
   std::vector<StoredFigure>& found_;
 };
 
-void add_geo(ModelState& m, const char* window, const geo::GeoBlock& block,
-             std::string_view unit_file, std::initializer_list<std::span<const RangeCheck>> tables,
+void add_geo(ModelState& m, const geo::GeoBlock& block, std::string_view unit_file,
+             std::initializer_list<std::span<const RangeCheck>> tables,
              std::vector<StoredFigure>& found) {
   const ProjectRec& rec = m.ProjectRec;
+  const char* window = block.kind->title;
   const auto id = [&](const model::ProjectNumber& field) {
     return static_cast<Int16>(field.get(rec));
   };
@@ -180,11 +181,12 @@ void add_geo(ModelState& m, const char* window, const geo::GeoBlock& block,
 }
 
 template <class Cooling>
-void add_conventional(ModelState& m, const char* window, const ConventionalBlock& block,
+void add_conventional(ModelState& m, const ConventionalBlock& block,
                       std::span<const RangeCheck> rows, std::span<const RangeCheck> settings,
                       double metric_top, std::string_view cooling_file,
                       std::vector<StoredFigure>& found) {
   const ProjectRec& rec = m.ProjectRec;
+  const char* window = block.kind->title;
   const model::EditionRow& edition = m.edition();
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   const auto furnace_id = static_cast<Int16>(block.furnace_id.get(rec));
@@ -242,23 +244,22 @@ std::vector<StoredFigure> stored_figures(ModelState& m) {
   const auto compared = [&](SystemType type) { return model::compared(rec, type); };
   const model::EditionRow& edition = m.edition();
   if (compared(SystemType::GeoA))
-    add_geo(m, "Geo A", geo::kGeoABlock, edition.unit_file,
+    add_geo(m, geo::kGeoABlock, edition.unit_file,
             {geo::geo_checks(geo::kGeoABlock), kSecondUnit, kGeoASettings, kGeoAModes}, found);
   if (compared(SystemType::GeoB))
-    add_geo(m, "Geo B", geo::kGeoBBlock, edition.unit_file,
+    add_geo(m, geo::kGeoBBlock, edition.unit_file,
             {geo::geo_checks(geo::kGeoBBlock), kGeoBSettings}, found);
   if (compared(SystemType::GeoT))
     add_geo(
-        m, "Geo T", geo::kGeoTBlock, model::kTUnitFile,
+        m, geo::kGeoTBlock, model::kTUnitFile,
         {kGeoTQuantity, geo::geo_checks(geo::kGeoTBlock).subspan(1), kGeoTSettings, kGeoTLimits},
         found);
   if (compared(SystemType::Elec))
-    add_conventional<model::AirHPRec>(m, "Heat Pump", kHeatPumpBlock, heat_pump_checks(),
-                                      kHeatPumpCoils, kHeatPumpMetricTop, edition.air_hp_file,
-                                      found);
+    add_conventional<model::AirHPRec>(m, kHeatPumpBlock, heat_pump_checks(), kHeatPumpCoils,
+                                      kHeatPumpMetricTop, edition.air_hp_file, found);
   if (compared(SystemType::Fossil))
-    add_conventional<model::ACRec>(m, "Furnace/Boiler", kFurnaceBlock, furnace_checks(),
-                                   kFurnaceCoils, kFurnaceMetricTop, edition.ac_file, found);
+    add_conventional<model::ACRec>(m, kFurnaceBlock, furnace_checks(), kFurnaceCoils,
+                                   kFurnaceMetricTop, edition.ac_file, found);
   return found;
 }
 

@@ -261,7 +261,10 @@ TEST_F(ProjectOpenTest, ACityOfNoClimateIsToldOnceByItsCauseAndReported) {
     main.Timer1_Timer();
     EXPECT_FALSE(was_shown(r.told)) << "Reports is no refusal: the fill names it";
     EXPECT_FALSE(was_shown(load_message));
-    EXPECT_EQ(options, std::vector<std::string>(3, r.option));
+    // The project's columns: Geo A, the furnace and the heat pump.
+    EXPECT_EQ(options, (std::vector<std::string>{"Geo A: " + std::string(r.option),
+                                                 "Furnace/Boiler: " + std::string(r.option),
+                                                 "Heat Pump: " + std::string(r.option)}));
     options.clear();
   }
 }

@@ -160,7 +160,12 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
   ASSERT_TRUE(run(sample).usable());
   const std::string intact_geo_a = option_text(2);
   const std::set<sheet::CellPos> intact = beyond(*analysis);
-  const std::string propane = "Propane Winter Rate Out of Range";
+  // A figure all systems share keeps each out, named in its row: the sample compares the
+  // furnace, Geo A and Geo B.
+  const auto every_row = [](const std::string& words) {
+    return std::vector<std::string>{"Furnace/Boiler: " + words, "Geo A: " + words,
+                                    "Geo B: " + words};
+  };
   const Row rows[] = {
       {"a second unit of 489,991,639,457,911 tons",
        [](ProjectRec& p) {
@@ -168,14 +173,14 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        },
        "Geo A Holds a Second Unit Quantity of 489,991,639,457,911, Which Is Out of Range -- Open "
        "the Geo A Window to Correct It",
-       {"", "Second Unit Quantity Out of Range", ""}},
+       {"", "Geo A: Second Unit Quantity Out of Range", ""}},
       {"a winter propane rate of 634,106,827,533,768 $/gallon",
        [](ProjectRec& p) {
          p.Rates_PropaneWinter = model::Currency::from_double_saturated(634106827533767.94);
        },
        "Utility Information Holds a Propane Winter Rate of 634,106,827,533,768, Which Is Out of "
        "Range -- Open the Utility Information Window to Correct It",
-       {propane, propane, propane}},
+       every_row("Propane Winter Rate Out of Range")},
       {"a rate file's inflation rate of 300 %",
        [](ProjectRec& p) {
          model::RatesRec file;
@@ -185,13 +190,12 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        },
        "Utility Information Holds a Natural Gas Inflation Rate of 3, Which Is Out of Range -- "
        "Open the Utility Information Window to Correct It",
-       {"Natural Gas Inflation Rate Out of Range", "Natural Gas Inflation Rate Out of Range",
-        "Natural Gas Inflation Rate Out of Range"}},
+       every_row("Natural Gas Inflation Rate Out of Range")},
       {"an air conditioner of 2,000,000,000 Btu/h",
        [](ProjectRec& p) { p.Furnace_ACCapacity = 2000000000; },
        "Furnace/Boiler Holds an A/C Capacity of 2,000,000,000, Which Is Out of Range -- Open the "
        "Furnace/Boiler Window to Correct It",
-       {"A/C Capacity Out of Range", "", ""}},
+       {"Furnace/Boiler: A/C Capacity Out of Range", "", ""}},
       {"hot water at 140 F, which the analysis is worked out at",
        [](ProjectRec& p) { p.Loads_DhwTemp = 140; },
        "Project Information Holds a Hot Water Temp of 140, Which Is Out of Range -- Open the "
@@ -226,7 +230,7 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        [](ProjectRec& p) { p.Furnace_CoilCondition = model::Currency::from_double_saturated(0.7); },
        "Furnace/Boiler Holds an Outdoor Coil Condition of 0.7, Which Is Out of Range -- Open the "
        "Furnace/Boiler Window to Correct It",
-       {"Outdoor Coil Condition Out of Range", "", ""}},
+       {"Furnace/Boiler: Outdoor Coil Condition Out of Range", "", ""}},
       {"a Geo T heating limit no entry of its list holds",
        [](ProjectRec& p) {
          p.System3_Type = model::code_of(SystemType::GeoT);
@@ -234,7 +238,7 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        },
        "Geo T Holds a Heating Capacity Limit of 0.5, Which Is Out of Range -- Open the Geo T "
        "Window to Correct It",
-       {"", "", "Heating Capacity Limit Out of Range"}},
+       {"", "", "Geo T: Heating Capacity Limit Out of Range"}},
       {"a heating set point of 32,000 behind hot water at 140 F",
        [](ProjectRec& p) {
          p.Loads_DhwTemp = 140;
@@ -242,8 +246,7 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        },
        "Project Information Holds a Heating Set Point of 32,000, Which Is Out of Range -- Open "
        "the Project Information Window to Correct It",
-       {"Heating Set Point Out of Range", "Heating Set Point Out of Range",
-        "Heating Set Point Out of Range"}},
+       every_row("Heating Set Point Out of Range")},
       {"a cooling set point and start of 0 behind hot water at 140 F",
        [](ProjectRec& p) {
          p.Loads_DhwTemp = 140;
@@ -251,8 +254,7 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        },
        "Project Information Holds a Cooling Set Point of 0, Which Is Out of Range -- Open the "
        "Project Information Window to Correct It",
-       {"Cooling Set Point Out of Range", "Cooling Set Point Out of Range",
-        "Cooling Set Point Out of Range"}},
+       every_row("Cooling Set Point Out of Range")},
       // A data edition that renamed its loops: the stored name is a vertical loop's, the id a
       // slinky's, which the window and the analysis take.
       {"a slinky loop under a vertical loop's name, 6 ft deep",
@@ -269,7 +271,7 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        },
        "Geo A Holds an Average Depth of 100, Which Is Out of Range -- Open the Geo A Window to "
        "Correct It",
-       {"", "Average Depth Out of Range", ""}},
+       {"", "Geo A: Average Depth Out of Range", ""}},
       {"hot water at 140 F opened in the C display, told as its box shows it",
        [](ProjectRec& p) { p.Loads_DhwTemp = 140; },
        "Project Information Holds a Hot Water Temp of 60.0, Which Is Out of Range -- Open the "
@@ -354,7 +356,7 @@ TEST_F(DamagedFilesTest, TheFillRepairsTheProjectButNoFigureKeptOut) {
   EXPECT_NE(kept.GeoA_AuxMode, 99);
   EXPECT_EQ(kept.GeoA_Unit2Tons, model::Currency::from_double_saturated(1));
   EXPECT_EQ(kept.GeoB_Tons, model::Currency{});
-  EXPECT_EQ(option_text(3), "Unit Quantity Out of Range");
+  EXPECT_EQ(option_text(3), "Geo B: Unit Quantity Out of Range");
 }
 
 TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
@@ -381,16 +383,16 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
       "A Window";
   const Row rows[] = {
       {"Geo A's unit with a rating point of 1.56E+15", geo_a_perf(3, 1.56e15), [](ProjectRec&) {},
-       2, "UnitData.CEA Record 11 Is Damaged", geo_a_told},
+       2, "Geo A: UnitData.CEA Record 11 Is Damaged", geo_a_told},
       {"Geo A's unit with a rating-point capacity of 0.005, which its window showed as usable",
-       geo_a_perf(1, 0.005), [](ProjectRec&) {}, 2, "UnitData.CEA Record 11 Is Damaged",
+       geo_a_perf(1, 0.005), [](ProjectRec&) {}, 2, "Geo A: UnitData.CEA Record 11 Is Damaged",
        geo_a_told},
       {"the furnace's record of fuel type 9, which the sheets would price as electricity",
        [&] {
          copy->damage<model::FurnaceRec>(edition.furnace_file, sample.Furnace_UnitId,
                                          [](model::FurnaceRec& f) { f.FuelType = 9; });
        },
-       [](ProjectRec&) {}, 1, "FossData.CEA Record 15 Is Damaged",
+       [](ProjectRec&) {}, 1, "Furnace/Boiler: FossData.CEA Record 15 Is Damaged",
        "Furnace/Boiler Uses FossData.CEA Record 15, Which Is Damaged -- Choose Other Equipment in "
        "the Furnace/Boiler Window"},
       {"the heat pump's record with a capacity of 4.9E+19",
@@ -400,7 +402,7 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
              [](model::AirHPRec& u) { u.Eer95 = model::Currency::from_double_saturated(4.9e19); });
        },
        [](ProjectRec& p) { p.System3_Type = model::code_of(SystemType::Elec); }, 3,
-       "AirData.CEA Record 8 Is Damaged",
+       "Heat Pump: AirData.CEA Record 8 Is Damaged",
        "Heat Pump Uses AirData.CEA Record 8, Which Is Damaged -- Choose Other Equipment in the "
        "Heat Pump Window"},
       {"the heat pump's record with a 17 F capacity ratio of 0, which the sheets divide by",
@@ -409,7 +411,7 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
                                        [](model::AirHPRec& u) { u.Cap17 = model::Currency{}; });
        },
        [](ProjectRec& p) { p.System3_Type = model::code_of(SystemType::Elec); }, 3,
-       "AirData.CEA Record 8 Is Damaged",
+       "Heat Pump: AirData.CEA Record 8 Is Damaged",
        "Heat Pump Uses AirData.CEA Record 8, Which Is Damaged -- Choose Other Equipment in the "
        "Heat Pump Window"},
       {"the Geo T unit's record with a capacity of -1E+14",
@@ -418,7 +420,7 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
                                        [](model::TUnitRec& u) { u.RatedCapMax = -1e14f; });
        },
        [](ProjectRec& p) { p.System3_Type = model::code_of(SystemType::GeoT); }, 3,
-       "tUnitData.CEA Record 3 Is Damaged",
+       "Geo T: tUnitData.CEA Record 3 Is Damaged",
        "Geo T Uses tUnitData.CEA Record 3, Which Is Damaged -- Choose Other Equipment in the Geo "
        "T Window"},
   };
@@ -490,10 +492,15 @@ TEST_F(DamagedFilesTest, ACityOfNoClimateKeepsEverySystemOut) {
       return analysis->book.cell_text(pos);
     };
     EXPECT_EQ(prs_text("E28"), r.city == 999 ? "" : "St. Louis, MO") << "the reference city";
-    for (const char* figure : {"E29", "F29", "K30", "L30", "S29", "T29", "Y30", "Z30"})
+    EXPECT_EQ(prs_text("S28"), prs_text("E28")) << "the metric page's reference city";
+    // Design temperatures, balance point, internal gains and the year's loads, on both pages.
+    for (const char* figure : {"E29", "F29", "E30", "F30", "E31", "F31", "E32", "F32", "K29", "L29",
+                               "K30", "L30", "K31", "L31", "S29", "T29", "S30", "T30", "S31", "T31",
+                               "S32", "T32", "Y29", "Z29", "Y30", "Z30", "Y31", "Z31"})
       EXPECT_EQ(prs_text(figure), "") << "a figure of no climate, or its unit: " << figure;
+    const char* const systems[] = {"Furnace/Boiler", "Geo A", "Geo B"};  // the sample's columns
     for (int n = 1; n <= 3; ++n) {
-      EXPECT_EQ(option_text(n), r.option) << "column " << n;
+      EXPECT_EQ(option_text(n), std::string(systems[n - 1]) + ": " + r.option) << "column " << n;
       for (int col = 7; col <= 12; ++col)  // H:M, the costs
         EXPECT_EQ(analysis->book.cell_text({model::kPrsSheet - 1, 37 + n, col}), "")
             << "column " << n << ", cost " << col;

@@ -27,6 +27,7 @@
 #include "sheet_view/spreadsheet_control.h"
 #include "sheet_view/picture_cache.h"
 #include "sheet_view/render.h"
+#include "systems/stored_figures.h"
 #include "workbook/analysis_run.h"
 #include "workbook/report_workbook_template.h"
 
@@ -103,7 +104,7 @@ class ReportChartsTest : public ::testing::Test {
   }
   void fill() {
     charts.Fill_BinCharts();
-    charts.Fill_ComparisonChart();
+    charts.Fill_ComparisonChart({});
   }
   const sheet::Sheet& sheet_of(int number) const { return book.sheet(number - 1); }
 
@@ -152,7 +153,7 @@ TEST_F(ReportChartsTest, TheComparisonTakesTrimmedNamesAndEveryCostZerosIncluded
   put(model::kPrgSheet, "R6", "");
   put(model::kPrgSheet, "S5", "0");
   put(model::kPrgSheet, "W7", "1234.56789");
-  charts.Fill_ComparisonChart();
+  charts.Fill_ComparisonChart({});
   const Chart& chart = charts.Form11().Chartfx2;
   EXPECT_EQ(chart.series_name(0), "Geo A system");
   EXPECT_EQ(chart.series_name(1), "");
@@ -190,7 +191,7 @@ TEST_F(ReportChartsTest, EveryGraphAfterAFillIsTheOneItsInputsDrawAfresh) {
     sheet::BookControl fresh_control(fresh_book);
     ReportCharts fresh(fresh_control, model);
     fresh.Fill_BinCharts();
-    fresh.Fill_ComparisonChart();
+    fresh.Fill_ComparisonChart({});
     for (const int number : kGraphSheets) {
       const auto& kept = sheet_of(number).pictures();
       const auto& drawn = fresh_book.sheet(number - 1).pictures();
@@ -282,7 +283,7 @@ TEST(ReportChartsWindowTest, TheReportsWindowsControlCountsAndShowsTheGraphs) {
   compare(model.ProjectRec, SystemType::GeoA, SystemType::Elec, SystemType::GeoB);
   ReportCharts charts(chart_workbook(F1Book1), model);
   charts.Fill_BinCharts();
-  charts.Fill_ComparisonChart();
+  charts.Fill_ComparisonChart({});
   for (const int number : kGraphSheets) {
     F1Book1.ActiveSheet(number);
     const bool shown = drawn(number, {SystemType::GeoA, SystemType::Elec, SystemType::GeoB});
@@ -327,6 +328,52 @@ TEST(ReportChartsFillTest, EachFillDrawsTheGraphsOfTheSystemsItsProjectCompares)
   const Chart& comparison = charts.Form11().Chartfx2;
   EXPECT_FALSE(comparison.series_name(0).empty());
   EXPECT_GT(comparison.value(0, 4), 0) << "a total cost";
+}
+
+// A cold job whose every compared system is kept out has no cost to graph: the legend names each
+// system with what keeps it out, and the graph tells why in place of an axis of no costs. With
+// one system costed the graph draws its costs.
+TEST(ReportChartsFillTest, AGraphOfNoCostsNamesItsSystemsAndSaysWhy) {
+  workbook::ProjectAnalysis analysis(PELLAVAN_BUILT_PROGRAM_FOLDER);
+  analysis.check_stored_figures(&systems::stored_figures);
+  ReportCharts charts(analysis.report_control(), analysis.model);
+  analysis.charts = &charts;
+  const model::ProjectRec cold =
+      workbook::read_project_for_analysis(pellavan::testing::set_project_file("calgary_extreme"));
+  struct Row {
+    const char* name;
+    std::function<void(model::ProjectRec&)> change;
+    std::vector<std::string> legend;  // of the compared columns, the first two
+    std::vector<std::string> notice;
+  };
+  const Row rows[] = {
+      {"Geo A's and Geo B's depths refused",
+       [](model::ProjectRec& p) {
+         p.GeoA_Depth = p.GeoB_Depth = model::Currency::from_double_saturated(900);
+       },
+       {"Geo A: Average Depth Out of Range", "Geo B: Average Depth Out of Range"},
+       {"Geo A Holds an Average Depth of 900, Which Is Out of Range -- Open the Geo A Window to "
+        "Correct It",
+        "Geo B Holds an Average Depth of 900, Which Is Out of Range -- Open the Geo B Window to "
+        "Correct It"}},
+      {"a city the city file lacks",
+       [](model::ProjectRec& p) { p.Loads_CityId = 999; },
+       {"Geo A: Citydata.CEA Record 999 Is Missing", "Geo B: Citydata.CEA Record 999 Is Missing"},
+       {"The Project's City is Not in the City File...Please Select a City"}},
+      {"Geo A's depth refused",
+       [](model::ProjectRec& p) { p.GeoA_Depth = model::Currency::from_double_saturated(900); },
+       {"Geo A: Average Depth Out of Range", "RKS060 Two Stage / Vert 1 U-Tube - 0.75\" *"},
+       {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    analysis.model.ProjectRec = cold;
+    r.change(analysis.model.ProjectRec);
+    (void)analysis.run();
+    const Chart& graph = charts.Form11().Chartfx2;
+    for (int s = 0; s < 2; ++s) EXPECT_EQ(graph.series_name(s), r.legend[s]) << s;
+    EXPECT_EQ(graph.notice(), r.notice);
+  }
 }
 
 // What a homeowner counts the printed graphs by: every value axis, in every unit display, runs

@@ -65,7 +65,9 @@ TEST_F(FillReportWorkbookTest, ChartsAreDrawnFromTheRecalculatedBook) {
       calls += "bin ";
       a27_then = book.cell_value({0, 24, 0}).as_number();  // Loads!A25 = A23 * A27
     }
-    void Fill_ComparisonChart() override { calls += "comparison"; }
+    void Fill_ComparisonChart(std::span<const model::StoredFigure>) override {
+      calls += "comparison";
+    }
     const sheet::Book& book;
     std::string calls;
     double a27_then = 0;

@@ -53,6 +53,10 @@ class Chart {
     appearance_[{number, index}] = value;
   }
 
+  // Why the chart has nothing to draw, a paragraph a text, drawn in place of its axes and
+  // values; none draws them. It stays until set again.
+  void Chart_Notice(std::vector<std::string> paragraphs) { notice_ = std::move(paragraphs); }
+
   // Size of the drawing in twips.
   double Height = 0.0;
   double Width = 0.0;
@@ -73,6 +77,7 @@ class Chart {
   double value(int series, int point) const;  // kNoValue outside the shown set
   double scale_limit(int index) const;        // 0 where none was set
   std::string axis_caption(int index) const;
+  const std::vector<std::string>& notice() const { return notice_; }
   std::int32_t appearance(int number, int index = -1, std::int32_t fallback = 0) const;
   // The text drawn for the value-axis label at `value`: the chart's own text of the number
   // (plain digits, "." as decimal point), as LabelRequest leaves it.
@@ -87,6 +92,7 @@ class Chart {
   std::vector<std::string> series_names_;
   std::vector<std::string> captions_;
   std::vector<std::string> axis_captions_;
+  std::vector<std::string> notice_;
   std::vector<double> shown_;  // series by points
   int shown_series_ = 0, shown_points_ = 0;
   std::vector<double> pending_;

@@ -2,8 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "reports/charts/chart_layout.h"
 
@@ -208,6 +211,16 @@ class Drawing {
   double low_, high_;
 };
 
+// Paragraphs wrapped to the box and centred in it, a blank line between them.
+void draw_notice(QPainter& p, const QRectF& box, const std::vector<std::string>& paragraphs,
+                 const ChartText& font) {
+  QStringList texts;
+  for (const std::string& text : paragraphs) texts.push_back(QString::fromStdString(text));
+  p.setFont(font.font());
+  p.setPen(Qt::black);
+  p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, texts.join(QStringLiteral("\n\n")));
+}
+
 }  // namespace
 
 QPicture draw_chart(Chart& chart, const ChartFonts& fonts) {
@@ -230,6 +243,12 @@ QPicture draw_chart(Chart& chart, const ChartFonts& fonts) {
     fonts.title.draw(p, layout.title, Qt::AlignCenter, QString::fromStdString(chart.title()));
   }
   Drawing drawing(p, chart, layout, ticks);
+  if (!chart.notice().empty()) {
+    draw_notice(p, layout.notice, chart.notice(), fonts.axis_title);
+    drawing.legend(fonts.legend);
+    p.end();
+    return picture;
+  }
   drawing.value_axis(fonts.label);
   if (chart.kind() == ChartKind::kGroupedBars)
     drawing.bars();

@@ -14,6 +14,7 @@ constexpr double kGap = 6.0;
 constexpr double kSwatch = 26.0;
 constexpr double kEntryGap = 20.0;
 constexpr double kSmallestSide = 120.0;
+constexpr double kNoticeInset = 4 * kMargin;
 
 QFont pixel_font(int pixels, bool bold) {
   const platform::DrawnFace face = platform::drawn_face(QStringLiteral("Arial"));
@@ -92,6 +93,8 @@ ChartLayout lay_out_chart(const Chart& chart, const std::vector<AxisTick>& ticks
   const double legend_top = place_legend(chart, fonts.legend, kMargin, out.frame.width() - kMargin,
                                          out.frame.height() - kMargin, out.legend);
   double bottom = legend_top - kGap;
+  out.notice =
+      QRectF(QPointF(kNoticeInset, top), QPointF(out.frame.width() - kNoticeInset, bottom));
   if (!category_title.isEmpty()) {
     out.category_title = QRectF(plot_left, bottom - axis_title.height(), plot_right - plot_left,
                                 axis_title.height());

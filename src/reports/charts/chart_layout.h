@@ -33,6 +33,7 @@ struct ChartLayout {
   QRectF plot;
   QRectF value_title;  // the rotated value-axis title, as its unrotated box
   QRectF category_title;
+  QRectF notice;                   // where a chart with nothing to draw says why
   double caption_top = 0;          // top of the category captions
   bool vertical_captions = false;  // captions run upwards when they do not fit side by side
   double label_right = 0;          // right edge of the value labels

@@ -1,9 +1,11 @@
 #include "reports/charts/report_charts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/project/system_kinds.h"
 #include "model/report_workbook_sheets.h"
@@ -118,7 +120,7 @@ void ReportCharts::Fill_BinCharts() {
   }
 }
 
-void ReportCharts::Fill_ComparisonChart() {
+void ReportCharts::Fill_ComparisonChart(std::span<const model::StoredFigure> kept_out) {
   ReportWorkbook().set_active_sheet(model::kPrgSheet);
   Chart& chart = Form11().Chartfx2;
   for (int k = 0; k < kSystems; ++k)
@@ -141,6 +143,13 @@ void ReportCharts::Fill_ComparisonChart() {
   }
   chart.Chart_EndValues(kValueSet);
   Fit_ChartAxis(chart);
+  // No cost to draw: a kept-out row's costs are empty, which the maximum passes over.
+  std::vector<std::string> notice;
+  if (cell_number(11, kColS) == 0)
+    for (const model::StoredFigure& figure : kept_out)
+      if (std::ranges::find(notice, figure.message()) == notice.end())
+        notice.push_back(figure.message());
+  chart.Chart_Notice(std::move(notice));
   Place_ChartPicture(chart);
   if (workbook_.select_block_start) workbook_.select_block_start();
 }
@@ -164,6 +173,7 @@ ReportCharts::GraphInputs ReportCharts::inputs_of(const Chart& chart) const {
   GraphInputs in{ChartMax, {chart.title()}, {}, model_.MetricFlag, model_.CurrencyLabel};
   for (int s = 0; s < chart.series_count(); ++s) in.texts.push_back(chart.series_name(s));
   for (int p = 0; p < chart.point_count(); ++p) in.texts.push_back(chart.point_caption(p));
+  in.texts.insert(in.texts.end(), chart.notice().begin(), chart.notice().end());
   for (const int limit : {kScaleMin, kScaleMax, kScaleInterval})
     in.numbers.push_back(chart.scale_limit(limit));
   for (int s = 0; s < chart.series_count(); ++s)

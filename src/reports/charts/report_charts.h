@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ class ReportCharts final : public workbook::ChartFiller {
   ~ReportCharts() override;
 
   void Fill_BinCharts() override;
-  void Fill_ComparisonChart() override;
+  // With every compared system kept out there are no costs to draw: the graph tells in their
+  // place the words of each figure that kept one out, as the notes under the printed pages do.
+  void Fill_ComparisonChart(std::span<const model::StoredFigure> kept_out) override;
 
   // The charts window, loaded hidden at its first use.
   ChartsWindow& Form11();

@@ -5,6 +5,7 @@
 // calls. The filler's steps take a FillContext& and nothing else.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +19,13 @@
 
 namespace pellavan::workbook {
 
-// The chart drawing that follows the recalculation; the reports layer provides it.
+// The chart drawing that follows the recalculation; the reports layer provides it. The
+// comparison graph is told what the fill kept out, so that a graph of no costs can say why.
 class ChartFiller {
  public:
   virtual ~ChartFiller() = default;
   virtual void Fill_BinCharts() = 0;
-  virtual void Fill_ComparisonChart() = 0;
+  virtual void Fill_ComparisonChart(std::span<const model::StoredFigure> kept_out) = 0;
 };
 
 // One cell written by the filler, as tests and the dump tool look at a fill.

@@ -114,8 +114,8 @@ void put_client_and_project(FillContext& ctx) {
 }
 
 // A column whose system rests on a refused figure or a damaged record is written as no system,
-// kept out (C30:C32), its description naming what it rests on ("Second Unit Quantity Out of
-// Range"): the Project Report shows no cost for it.
+// kept out (C30:C32), its description naming the system and what it rests on ("Geo A: Second
+// Unit Quantity Out of Range"): the Project Report shows no cost for it.
 void put_systems(FillContext& ctx) {
   const model::ProjectRec& p = ctx.inputs();
   const std::array descriptions = {&p.System1_Description, &p.System2_Description,
@@ -130,7 +130,8 @@ void put_systems(FillContext& ctx) {
       put(ctx, CellAt(30 + i, 2), *descriptions[k]);
       put(ctx, CellAt(30 + i, 1), types[k]);
     } else {
-      set_text_cell(ctx, CellAt(30 + i, 2), refused->column_words());
+      set_text_cell(ctx, CellAt(30 + i, 2),
+                    std::string(model::system_kind(type).title) + ": " + refused->column_words());
       put(ctx, CellAt(30 + i, 1), model::Int16{0});
       put(ctx, CellAt(30 + i, 3), model::Int16{1});
     }
@@ -158,19 +159,26 @@ void put_building(FillContext& ctx) {
       static_cast<double>(p.Loads_SensibleLoad) / static_cast<double>(p.Loads_CoolLoad));
 }
 
-// Climate the analysis cannot run on gives no design temperature and no year's load: the Project
-// Report's design data leaves those figures and their units blank, in both unit layouts, instead
-// of the 0 a missing climate would print, and no city where the file holds none (the note under
-// the page tells why).
+// Climate the analysis cannot run on gives no design temperature, no balance temperature, no
+// internal gains and no year's load: the Project Report's design data leaves those figures and
+// their units blank, in both unit layouts, instead of what the load calculation makes of no
+// climate, and no city where the file holds none (the note under the page tells why).
 void put_design_data_without_climate(FillContext& ctx) {
   const auto refused = std::ranges::find_if(
       ctx.refused_figures, [](const model::StoredFigure& f) { return !f.climate.usable(); });
   if (refused == ctx.refused_figures.end()) return;
   ctx.ReportWorkbook.set_active_sheet(kPrsSheet);
-  if (refused->climate.fault == model::ClimateFault::kNoCity) set_text_cell(ctx, "E28", "");
-  for (const char* cell : {"E29", "E30", "F29", "F30", "K29", "K30", "L29", "L30", "S29", "S30",
-                           "T29", "T30", "Y29", "Y30", "Z29", "Z30"})
-    set_text_cell(ctx, cell, "");
+  constexpr int kMetricShift = 14;  // the metric twin of an imperial cell
+  const auto blank = [&](int row, int col) {
+    set_text_cell(ctx, CellAt(row, col), "");
+    set_text_cell(ctx, CellAt(row, col + kMetricShift), "");
+  };
+  constexpr int kColE = 5, kColF = 6, kColK = 11, kColL = 12;
+  if (refused->climate.fault == model::ClimateFault::kNoCity) blank(28, kColE);
+  for (int row = 29; row <= 32; ++row)  // winter and summer design, balance point, gains
+    for (const int col : {kColE, kColF}) blank(row, col);
+  for (int row = 29; row <= 31; ++row)  // the year's heating, cooling and hot-water loads
+    for (const int col : {kColK, kColL}) blank(row, col);
 }
 
 }  // namespace

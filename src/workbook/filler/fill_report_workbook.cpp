@@ -74,7 +74,7 @@ FillOutcome recalculate_fill(FillContext& ctx) {
   if (!outcome.converged) outcome.converged = compared_results_hold(ctx);
   if (ctx.charts) {
     ctx.charts->Fill_BinCharts();
-    ctx.charts->Fill_ComparisonChart();
+    ctx.charts->Fill_ComparisonChart(ctx.refused_figures);
   }
   SummaryReadBack read = read_summary_results(ctx);
   outcome.clamped_results = std::move(read.clamped);
