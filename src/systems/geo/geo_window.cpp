@@ -83,8 +83,6 @@ void GeoWindow::wire_handlers() {
       {c_.optHybrid1, Event::Click, &W::optHybrid_Click},
   };
   if (!hydronic()) handlers_.push_back({c_.optHybrid2, Event::Click, &W::optHybrid_Click});
-  for (ComboHandle list : {c_.comboUnit, c_.comboLoop, c_.comboSoil, c_.ComboFurnace, c_.ComboWH})
-    handlers_.push_back({list, Event::Click, &W::record_picked});
   for (ComboHandle list :
        {c_.comboUnit, c_.comboLoop, c_.comboSoil, c_.ComboFurnace, c_.ComboAuxHeat, c_.ComboWH}) {
     handlers_.push_back({list, Event::GotFocus, &W::list_GotFocus});
@@ -98,7 +96,6 @@ void GeoWindow::wire_handlers() {
   }
   if (hydronic()) {
     handlers_.insert(handlers_.end(), {{ComboUnit3, Event::Click, &W::ComboUnit3_Click},
-                                       {ComboUnit3, Event::Click, &W::record_picked},
                                        {ComboUnit3, Event::GotFocus, &W::list_GotFocus},
                                        {ComboUnit3, Event::LostFocus, &W::list_LostFocus},
                                        {ComboUnit3, Event::DropDown, &W::list_DropDown},
@@ -111,6 +108,11 @@ void GeoWindow::wire_handlers() {
                                        {cmdHydroHelp, Event::Click, &W::cmdHydroHelp_Click},
                                        {Label40, Event::Click, &W::Label40_Click}});
   }
+  // After each list's own handler, as the user's pick ends the notice of its record.
+  for (const systems::SystemRecord& record :
+       systems::geo_records(block_, record_lists(c_, hydronic())))
+    if (record.list.design != nullptr)
+      handlers_.push_back({ComboHandle(record.list), Event::Click, &W::record_picked});
   wire(std::span<const platform::On<GeoWindow>>(handlers_));
 }
 
@@ -244,10 +246,13 @@ void GeoWindow::Save_It() {
   // Feet shown: the depth is kept whole (half to even), as it is shown.
   if (units().display_of(model::Quantity::Length) == model::Display::Imperial)
     block_.depth.set(r, model::round_to_int32(block_.depth.get(r)));
-  if (hydronic()) {
-    const int mode = current_mode();
-    r.GeoA_HydronicMode = static_cast<model::Int16>(mode);
+  // A unit that only stands in and offers no hydronic application shows none of the block's: the
+  // block keeps its mode.
+  if (hydronic() && !(notices_.stands_in(c_.comboUnit) && form()[frmHydroHybrid]->isHidden())) {
+    r.GeoA_HydronicMode = static_cast<model::Int16>(current_mode());
     r.GeoA_Tandem = tandem_mode() ? 1 : 0;
+  }
+  if (hydronic()) {
     // An entry standing in for a told second unit is not stored, as in the lists below.
     if (form()[ComboUnit3]->currentIndex() >= 0 && !notices_.stands_in(ComboUnit3)) {
       r.GeoA_Unit2Id = platform::selected_id(form()[ComboUnit3]);

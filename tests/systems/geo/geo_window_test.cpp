@@ -724,6 +724,8 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
     const char* words;
   };
   const Case cases[] = {
+      {"Geo A unit", WindowId::GeoA, kGeoABlock, "comboUnit", &GeoBlock::unit_id,
+       "UnitData.CEA Record 77 Is Missing"},
       {"Geo A loop", WindowId::GeoA, kGeoABlock, "comboLoop", &GeoBlock::loop_id,
        "LoopData.CEA Record 77 Is Missing"},
       {"Geo A water heater", WindowId::GeoA, kGeoABlock, "ComboWH", &GeoBlock::water_heater_id,
@@ -742,6 +744,9 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
     rec() = workbook::read_project_for_analysis(path_of("Sample Project.pvn"));
     (c.block.*c.stored).set(rec(), 77);
     c.block.aux_mode.set(rec(), 99);  // the heater's own mode
+    rec().GeoA_HydronicMode = 4;      // a mode a stand-in unit may not offer
+    rec().GeoA_Tandem = 0;
+    const model::ProjectRec stored = rec();
     state->analysis().Calc_Loads();
     (void)state->analysis().Min_Backup();
     // Opened twice: Run and Done over the stand-in, then a pick of another entry, Run and Done.
@@ -766,6 +771,9 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
       QTest::mouseClick(w.form()[w.controls().cmdDone], Qt::LeftButton);
       EXPECT_FALSE(w.isVisible());
       EXPECT_EQ((c.block.*c.stored).get(rec()), pick ? platform::selected_id(list) : 77);
+      if (!pick) {
+        EXPECT_EQ(rec().GeoA_HydronicMode, stored.GeoA_HydronicMode) << "no mode of a stand-in's";
+      }
       if (!pick && c.stored == &GeoBlock::aux_id) {
         EXPECT_EQ(c.block.aux_mode.get(rec()), 99) << "no mode of the stand-in's";
       }
