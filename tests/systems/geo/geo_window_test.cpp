@@ -722,6 +722,7 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
     const char* list;
     Field stored;
     const char* words;
+    bool mode_picked = false;  // another mode picked and back, which reloads the water heaters
   };
   const Case cases[] = {
       {"Geo A unit", WindowId::GeoA, kGeoABlock, "comboUnit", &GeoBlock::unit_id,
@@ -729,7 +730,7 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
       {"Geo A loop", WindowId::GeoA, kGeoABlock, "comboLoop", &GeoBlock::loop_id,
        "LoopData.CEA Record 77 Is Missing"},
       {"Geo A water heater", WindowId::GeoA, kGeoABlock, "ComboWH", &GeoBlock::water_heater_id,
-       "WHData.CEA Record 77 Is Missing"},
+       "WHData.CEA Record 77 Is Missing", true},
       {"Geo A auxiliary heater", WindowId::GeoA, kGeoABlock, "ComboFurnace", &GeoBlock::aux_id,
        "FossData.CEA Record 77 Is Missing"},
       {"Geo B auxiliary heater", WindowId::GeoB, kGeoBBlock, "ComboFurnace", &GeoBlock::aux_id,
@@ -760,6 +761,10 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
       if (pick) {
         platform::testing::pick_row(list, list->currentIndex() == 0 ? 1 : 0);
         EXPECT_FALSE(notice->isVisible());
+      } else if (c.mode_picked) {
+        QTest::mouseClick(w.form()[optHydroHybrid1], Qt::LeftButton);
+        QTest::mouseClick(w.form()[optGeoOnly], Qt::LeftButton);
+        EXPECT_EQ(notice->text(), c.words) << "the reload is no pick of the user's";
       }
       QPushButton* run = w.form()[w.controls().cmdRun];
       QTest::mouseClick(run, Qt::LeftButton);
