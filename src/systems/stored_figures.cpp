@@ -146,11 +146,10 @@ void add_geo(ModelState& m, const char* window, const geo::GeoBlock& block,
   const auto id = [&](const model::ProjectNumber& field) {
     return static_cast<Int16>(field.get(rec));
   };
-  const model::EditionRow& edition = m.edition();
-  const std::string_view loops = model::loop_file_name(m.MetricFlag);
-  const std::string loop = record_name<model::LoopRec>(m, loops, id(block.loop_id));
+  const std::string loop =
+      record_name<model::LoopRec>(m, record_file(m, RecordKind::Loop), id(block.loop_id));
   const std::string heater =
-      record_name<model::FurnaceRec>(m, edition.furnace_file, id(block.aux_id));
+      record_name<model::FurnaceRec>(m, record_file(m, RecordKind::Furnace), id(block.aux_id));
   const geo::GeoCheckValues values(block, rec, geo::trimmed(loop), geo::trimmed(heater), 0, 0);
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   for (const std::span<const RangeCheck> rows : tables)
@@ -166,10 +165,10 @@ void add_conventional(ModelState& m, const char* window, const ConventionalBlock
                       std::span<const RangeCheck> rows, std::span<const RangeCheck> settings,
                       double metric_top, std::vector<StoredFigure>& found) {
   const ProjectRec& rec = m.ProjectRec;
-  const model::EditionRow& edition = m.edition();
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   const auto furnace_id = static_cast<Int16>(block.furnace_id.get(rec));
-  const std::string furnace = record_name<model::FurnaceRec>(m, edition.furnace_file, furnace_id);
+  const std::string furnace =
+      record_name<model::FurnaceRec>(m, record_file(m, RecordKind::Furnace), furnace_id);
   // Whole Btu/h fields; the efficiency is the catalogue's and the minimum the window's.
   const SystemFigures figures{
       .capacity = static_cast<model::Int32>(block.capacity.get(rec)),
