@@ -4,7 +4,6 @@
 // analysis reads it, and is missing or damaged by how that scan ends. An id of 0 names no record.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "model/catalogue/catalogue_files.h"
@@ -38,15 +37,6 @@ model::RecordFault record_fault(model::ModelState& m, std::string_view file, mod
   if (!lookup || lookup == model::CatalogueLookup::kFound) return model::RecordFault::kNone;
   return lookup == model::CatalogueLookup::kDamaged ? model::RecordFault::kDamaged
                                                     : model::RecordFault::kMissing;
-}
-
-// How the Project Report and a Run name the record of that id ("FossData.CEA Record 77 Is
-// Missing"); empty when the analysis can run on it.
-template <class R>
-std::string record_fault_words(model::ModelState& m, std::string_view file, model::Int16 id) {
-  const model::RecordFault fault = record_fault<R>(m, file, id);
-  if (fault == model::RecordFault::kNone) return {};
-  return model::record_at_fault(fault, model::SystemType::NoSystem, "", file, id).column_words();
 }
 
 }  // namespace pellavan::systems

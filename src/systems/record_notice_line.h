@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/control_handle.h"
-#include "systems/record_fault.h"
 #include "systems/record_notices.h"
 
 class QLabel;
@@ -18,13 +17,6 @@ class DesignedForm;
 }
 
 namespace pellavan::systems {
-
-// The stored record of `id` behind `list`, judged.
-template <class R>
-RecordNotices::Notice judged_record(model::ModelState& m, platform::ComboHandle list,
-                                    std::string_view file, model::Int16 id) {
-  return {list.ref, id, record_fault_words<R>(m, file, id)};
-}
 
 class RecordNoticeLine {
  public:

@@ -20,6 +20,7 @@
 #include "systems/geo/geo_t_block.h"
 #include "systems/geo/geo_t_capacity_limits.h"
 #include "systems/record_fault.h"
+#include "systems/system_records.h"
 
 namespace pellavan::systems {
 
@@ -125,28 +126,20 @@ std::string record_name(ModelState& m, std::string_view file, Int16 id) {
 
 // Every record the analysis of a system reads, each told when it is damaged or missing; an id of
 // 0 names no record.
-class RecordCheck {
- public:
-  RecordCheck(ModelState& m, const char* window, SystemType system,
-              std::vector<StoredFigure>& found)
-      : m_(m), window_(window), system_(system), found_(found) {}
-
-  template <class R>
-  void check(std::string_view file, double id) {
-    const auto key = static_cast<Int16>(id);
-    const model::RecordFault fault = record_fault<R>(m_, file, key);
+void add_records(ModelState& m, const char* window, SystemType system,
+                 std::span<const SystemRecord> records, bool tandem,
+                 std::vector<StoredFigure>& found) {
+  for (const SystemRecord& record : records) {
+    // The second unit is Geo A's in a tandem mode alone: its list is hidden in the others.
+    if (record.tandem_only && !tandem) continue;
+    const model::RecordFault fault = stored_record_fault(m, record);
     if (fault != model::RecordFault::kNone)
-      found_.push_back(model::record_at_fault(fault, system_, window_, file, key));
+      found.push_back(model::record_at_fault(fault, system, window, record_file(m, record.kind),
+                                             static_cast<Int16>(record.id.get(m.ProjectRec))));
   }
+}
 
- private:
-  ModelState& m_;
-  const char* window_;
-  SystemType system_;
-  std::vector<StoredFigure>& found_;
-};
-
-void add_geo(ModelState& m, const geo::GeoBlock& block, std::string_view unit_file,
+void add_geo(ModelState& m, const geo::GeoBlock& block,
              std::initializer_list<std::span<const RangeCheck>> tables,
              std::vector<StoredFigure>& found) {
   const ProjectRec& rec = m.ProjectRec;
@@ -154,43 +147,30 @@ void add_geo(ModelState& m, const geo::GeoBlock& block, std::string_view unit_fi
   const auto id = [&](const model::ProjectNumber& field) {
     return static_cast<Int16>(field.get(rec));
   };
-  const model::EditionRow& edition = m.edition();
-  const std::string_view loops = model::loop_file_name(m.MetricFlag);
-  const std::string loop = record_name<model::LoopRec>(m, loops, id(block.loop_id));
+  const std::string loop =
+      record_name<model::LoopRec>(m, record_file(m, RecordKind::Loop), id(block.loop_id));
   const std::string heater =
-      record_name<model::FurnaceRec>(m, edition.furnace_file, id(block.aux_id));
+      record_name<model::FurnaceRec>(m, record_file(m, RecordKind::Furnace), id(block.aux_id));
   const geo::GeoCheckValues values(block, rec, geo::trimmed(loop), geo::trimmed(heater), 0, 0);
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   for (const std::span<const RangeCheck> rows : tables)
     add_stored_figures({window, block.kind->type, rows}, values, rec, units, found);
 
-  RecordCheck records(m, window, block.kind->type, found);
-  const bool geo_t = block.kind->type == SystemType::GeoT;
-  if (geo_t && id(block.unit_id) == 0) return;  // the analysis leaves Geo T out without a unit
-  if (geo_t)
-    records.check<model::TUnitRec>(unit_file, block.unit_id.get(rec));
-  else
-    records.check<model::GeoUnitRec>(unit_file, block.unit_id.get(rec));
-  // The second unit is Geo A's in a tandem mode alone: its list is hidden in the others.
-  if (block.kind->type == SystemType::GeoA && values.holds(kSecondUnit[0]))
-    records.check<model::GeoUnitRec>(unit_file, rec.GeoA_Unit2Id);
-  records.check<model::LoopRec>(loops, block.loop_id.get(rec));
-  records.check<model::SoilRec>(model::soil_file_name(m.MetricFlag), block.soil_id.get(rec));
-  records.check<model::FurnaceRec>(edition.furnace_file, block.aux_id.get(rec));
-  records.check<model::WaterHeaterRec>(edition.water_heater_file, block.water_heater_id.get(rec));
+  // The analysis leaves Geo T out without a unit.
+  if (block.kind->type == SystemType::GeoT && id(block.unit_id) == 0) return;
+  add_records(m, window, block.kind->type, geo_records(block, {}), values.holds(kSecondUnit[0]),
+              found);
 }
 
-template <class Cooling>
 void add_conventional(ModelState& m, const ConventionalBlock& block,
                       std::span<const RangeCheck> rows, std::span<const RangeCheck> settings,
-                      double metric_top, std::string_view cooling_file,
-                      std::vector<StoredFigure>& found) {
+                      double metric_top, std::vector<StoredFigure>& found) {
   const ProjectRec& rec = m.ProjectRec;
   const char* window = block.kind->title;
-  const model::EditionRow& edition = m.edition();
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   const auto furnace_id = static_cast<Int16>(block.furnace_id.get(rec));
-  const std::string furnace = record_name<model::FurnaceRec>(m, edition.furnace_file, furnace_id);
+  const std::string furnace =
+      record_name<model::FurnaceRec>(m, record_file(m, RecordKind::Furnace), furnace_id);
   // Whole Btu/h fields; the efficiency is the catalogue's and the minimum the window's.
   const SystemFigures figures{
       .capacity = static_cast<model::Int32>(block.capacity.get(rec)),
@@ -203,10 +183,7 @@ void add_conventional(ModelState& m, const ConventionalBlock& block,
   add_stored_figures({window, block.kind->type, settings}, model::StoredValues(rec), rec, units,
                      found);
 
-  RecordCheck records(m, window, block.kind->type, found);
-  records.check<Cooling>(cooling_file, block.cooling_id.get(rec));
-  records.check<model::FurnaceRec>(edition.furnace_file, furnace_id);
-  records.check<model::WaterHeaterRec>(edition.water_heater_file, block.water_heater_id.get(rec));
+  add_records(m, window, block.kind->type, conventional_records(block, {}), false, found);
 }
 
 // The climate of the project's city, which the analysis of every system rests on. A city file
@@ -242,24 +219,21 @@ std::vector<StoredFigure> stored_figures(ModelState& m) {
                      loads::RateCheckValues(rec), rec, units, found);
   // A system no comparison column holds is neither analysed nor told.
   const auto compared = [&](SystemType type) { return model::compared(rec, type); };
-  const model::EditionRow& edition = m.edition();
   if (compared(SystemType::GeoA))
-    add_geo(m, geo::kGeoABlock, edition.unit_file,
+    add_geo(m, geo::kGeoABlock,
             {geo::geo_checks(geo::kGeoABlock), kSecondUnit, kGeoASettings, kGeoAModes}, found);
   if (compared(SystemType::GeoB))
-    add_geo(m, geo::kGeoBBlock, edition.unit_file,
-            {geo::geo_checks(geo::kGeoBBlock), kGeoBSettings}, found);
+    add_geo(m, geo::kGeoBBlock, {geo::geo_checks(geo::kGeoBBlock), kGeoBSettings}, found);
   if (compared(SystemType::GeoT))
     add_geo(
-        m, geo::kGeoTBlock, model::kTUnitFile,
+        m, geo::kGeoTBlock,
         {kGeoTQuantity, geo::geo_checks(geo::kGeoTBlock).subspan(1), kGeoTSettings, kGeoTLimits},
         found);
   if (compared(SystemType::Elec))
-    add_conventional<model::AirHPRec>(m, kHeatPumpBlock, heat_pump_checks(), kHeatPumpCoils,
-                                      kHeatPumpMetricTop, edition.air_hp_file, found);
+    add_conventional(m, kHeatPumpBlock, heat_pump_checks(), kHeatPumpCoils, kHeatPumpMetricTop,
+                     found);
   if (compared(SystemType::Fossil))
-    add_conventional<model::ACRec>(m, kFurnaceBlock, furnace_checks(), kFurnaceCoils,
-                                   kFurnaceMetricTop, edition.ac_file, found);
+    add_conventional(m, kFurnaceBlock, furnace_checks(), kFurnaceCoils, kFurnaceMetricTop, found);
   return found;
 }
 

@@ -154,12 +154,16 @@ TEST_F(ConventionalRunTest, AMissingFurnaceRecordIsToldUntilAnotherIsPicked) {
 }
 
 // Done after a Run, as the Run, judges no figure of an entry that only stands in for a missing
-// record: the window closes without a word and the project keeps the record it names.
+// record, and stores none: the window closes without a word and the project keeps the record it
+// names, its input, coil combination and the furnace's own mode (99).
 TEST_F(ConventionalRunTest, DoneClosesAWindowShowingAStandIn) {
+  state->services.stored_figures = &systems::stored_figures;  // as the program checks
   open_project(pellavan::testing::damaged_project("missing_furnace"));
   auto& r = state->model.ProjectRec;
   r.HeatPump_BackupId = r.Furnace_UnitId;
   r.System3_Type = model::code_of(model::SystemType::Elec);
+  ASSERT_EQ(r.HeatPump_AuxMode, 99);
+  const model::ProjectRec opened = r;
   for (const bool heat_pump : {false, true}) {
     SCOPED_TRACE(heat_pump ? "heat pump" : "furnace");
     messages.clear();
@@ -169,6 +173,8 @@ TEST_F(ConventionalRunTest, DoneClosesAWindowShowingAStandIn) {
     } else {
       w = std::make_unique<systems::FurnaceWindow>(*state);
     }
+    const systems::ConventionalBlock& block =
+        heat_pump ? systems::kHeatPumpBlock : systems::kFurnaceBlock;
     ASSERT_TRUE(platform::testing::show_and_activate(w.get()));
     ASSERT_TRUE(w->form().label("lblNotice")->isVisible());
     QPushButton* run = w->form().button("cmdRun");
@@ -178,7 +184,9 @@ TEST_F(ConventionalRunTest, DoneClosesAWindowShowingAStandIn) {
     QTest::mouseClick(w->form().button("cmdDone"), Qt::LeftButton);
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(heat_pump ? r.HeatPump_BackupId : r.Furnace_UnitId, 77);
+    for (const model::ProjectNumber& kept : {block.furnace_id, block.input, block.coil_quality})
+      EXPECT_EQ(kept.get(r), kept.get(opened)) << "no figure of the stand-in";
+    EXPECT_EQ(r.HeatPump_AuxMode, 99);
   }
 }
 

@@ -14,8 +14,8 @@
 // project instead, in the display the unit options of the settings file give, and shows its Geo A
 // and Geo B windows as stored, in the normal and the large layout: each message drawn as a real
 // box over the window, the window as opened and after Run. Last, Geo A on a loop record and Geo
-// T on a unit record the catalogues lack, and a tandem Geo A on a second unit they lack, in either
-// display: as opened and after Run.
+// T on a unit record the catalogues lack, a tandem Geo A on a second unit they lack, and Geo A on
+// a water heater and on an auxiliary heater they lack, in either display: as opened and after Run.
 // Run it on a display of its own, e.g. (the project, if any, last)
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/pellavan-geoshots build/bin shots/geo
 
@@ -222,9 +222,9 @@ bool stored_project(program_state::AppState& state, const std::filesystem::path&
   return true;
 }
 
-// Geo A on loop 77 and Geo T on unit 77, which no catalogue carries, and a tandem Geo A whose
-// second unit is 77, in either display: as opened and after Run; `box_name` names the picture of
-// the next message box.
+// Geo A on loop 77 and Geo T on unit 77, which no catalogue carries, a tandem Geo A whose second
+// unit is 77, and Geo A on water heater 77 and on auxiliary heater 77, in either display: as opened
+// and after Run; `box_name` names the picture of the next message box.
 void missing_records(program_state::AppState& state, const QDir& out, QString& box_name) {
   state.LargeLayout = 0;
   const auto open_and_run = [&](program_state::WindowId id, const QString& name) {
@@ -256,6 +256,14 @@ void missing_records(program_state::AppState& state, const QDir& out, QString& b
     r.GeoA_Tandem = 1;
     r.GeoA_Unit2Id = 77;
     open_and_run(program_state::WindowId::GeoA, "geo-a-second-unit-missing-" + unit);
+    for (const auto& [field, name] :
+         {std::pair{&model::ProjectRec::GeoA_WaterHeaterId, "water-heater"},
+          std::pair{&model::ProjectRec::GeoA_AuxId, "aux-heater"}}) {
+      tools::load_sample(state);
+      state.model.ProjectRec.*field = 77;
+      open_and_run(program_state::WindowId::GeoA,
+                   QStringLiteral("geo-a-%1-missing-").arg(name) + unit);
+    }
   }
 }
 

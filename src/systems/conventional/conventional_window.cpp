@@ -15,6 +15,7 @@
 #include "platform/typing_limit.h"
 #include "platform/window_inputs.h"
 #include "systems/conventional/coil_combinations.h"
+#include "systems/system_records.h"
 #include "program_state/analysis_session.h"
 
 namespace pellavan::systems {
@@ -85,8 +86,17 @@ void ConventionalWindow::restore_equipment(std::initializer_list<platform::Combo
                       static_cast<model::Int16>(coil_quality_to_restore()));
 }
 
+void ConventionalWindow::tell_records() {
+  std::vector<RecordNotices::Notice> records;
+  for (const SystemRecord& record :
+       conventional_records(block(), {e_.cooling.ref, e_.ComboFurnace.ref, e_.ComboWH.ref}))
+    records.push_back(judged_record(model(), record));
+  notices_.open(std::move(records));
+}
+
 void ConventionalWindow::finish_restore(platform::TextBoxHandle box, platform::ComboHandle list) {
   platform::set_text(form()[e_.txtAAFinput], input_text());
+  restored_ = {form()[e_.txtAAFinput]->text(), form()[e_.ComboCoilQuality]->currentIndex()};
   end_restore();
   setWindowTitle(QString::fromUtf8(block().kind->caption));
   show_units();
@@ -247,6 +257,12 @@ model::Places ConventionalWindow::load_places() const {
 void ConventionalWindow::save_equipment() {
   unreadable_.clear();
   auto& kw = state().memos.kw;
+  // The input and coil combination a furnace that only stands in set, left as the restore showed
+  // them, are the stand-in's (an electric one's input is shown in kW): the stored ones stay.
+  const bool stand_in = notices_.stands_in(e_.ComboFurnace);
+  const bool input_kept = stand_in && form()[e_.txtAAFinput]->text() == restored_.input;
+  const bool coil_kept =
+      stand_in && form()[e_.ComboCoilQuality]->currentIndex() == restored_.coil_quality;
   const auto capacity = typed(e_.txtAA95cap, load_places());
   const auto input = typed(e_.txtAAFinput, load_places());
   if (kw_display()) {
@@ -256,10 +272,10 @@ void ConventionalWindow::save_equipment() {
                                : *capacity;
       block().capacity.set(rec(), kw.KW_To_Btuh(shown, block().capacity_slot));
     }
-    if (input) block().input.set(rec(), kw.KW_To_Btuh(*input, block().input_slot));
+    if (input && !input_kept) block().input.set(rec(), kw.KW_To_Btuh(*input, block().input_slot));
   } else {
     if (capacity) block().capacity.set(rec(), *capacity);
-    if (input) {
+    if (input && !input_kept) {
       const model::Int32 whole = model::round_to_int32(*input);
       block().input.set(rec(), electric() ? whole * kBtuhPerKw : whole);
     }
@@ -269,7 +285,7 @@ void ConventionalWindow::save_equipment() {
   store_choice(e_.ComboWH, block().water_heater_id, block().water_heater_name);
   if (const auto c = selected_data(form()[e_.ComboCoilCondition]))
     block().coil_condition.set(rec(), *c / 10.0);
-  if (const auto q = selected_data(form()[e_.ComboCoilQuality]))
+  if (const auto q = selected_data(form()[e_.ComboCoilQuality]); q && !coil_kept)
     block().coil_quality.set(rec(), *q);
 }
 

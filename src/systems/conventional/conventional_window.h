@@ -62,21 +62,7 @@ class ConventionalWindow : public ConventionalFrame {
   void restore_equipment(std::initializer_list<platform::ComboHandle> more);
   // The stored cooling unit, furnace and water heater judged, and those the analysis cannot run
   // on told in the notice line until the user picks another entry of their list.
-  template <model::CatalogueRecord Cooling>
-  void tell_records(std::string_view cooling_file) {
-    auto& m = model();
-    const auto id = [&](const Number& field) {
-      return static_cast<model::Int16>(field.get(rec()));
-    };
-    const model::Int16 cooling = id(block().cooling_id);
-    const model::Int16 furnace = id(block().furnace_id);
-    const model::Int16 heater = id(block().water_heater_id);
-    notices_.open(
-        {judged_record<Cooling>(m, e_.cooling, cooling_file, cooling),
-         judged_record<model::FurnaceRec>(m, e_.ComboFurnace, m.edition().furnace_file, furnace),
-         judged_record<model::WaterHeaterRec>(m, e_.ComboWH, m.edition().water_heater_file,
-                                              heater)});
-  }
+  void tell_records();
   // The input shown, the panel on the logo, the caption and units; the focus passes through
   // `box` to `list`.
   void finish_restore(platform::TextBoxHandle box, platform::ComboHandle list);
@@ -109,6 +95,8 @@ class ConventionalWindow : public ConventionalFrame {
   [[nodiscard]] QString capacity_shown(double btuh, int kw_slot) const;
   [[nodiscard]] model::ProjectRec& rec() const { return model().ProjectRec; }
   [[nodiscard]] const EquipmentControls& equipment() const { return e_; }
+  // Whether the furnace list shows an entry that only stands in for its told record.
+  [[nodiscard]] bool furnace_stands_in() const { return notices_.stands_in(e_.ComboFurnace); }
 
  private:
   [[nodiscard]] QString capacity_text() const;
@@ -129,7 +117,11 @@ class ConventionalWindow : public ConventionalFrame {
   MinimumInput minimum_{};
   RecordNoticeLine notices_{form(), frame().lblNotice};
   std::vector<model::UnreadableBox> unreadable_;  // boxes of the last save that show no number
-  std::unique_ptr<model::ProjectRec> defaults_;   // read when first needed
+  struct Restored {
+    QString input;
+    int coil_quality = -1;
+  } restored_;  // as the restore left the boxes that follow the furnace
+  std::unique_ptr<model::ProjectRec> defaults_;  // read when first needed
 };
 
 }  // namespace pellavan::systems

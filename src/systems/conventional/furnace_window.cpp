@@ -17,7 +17,7 @@ FurnaceWindow::FurnaceWindow(program_state::AppState& state, QWidget* parent)
 void FurnaceWindow::Form_Activate() {
   if (!begin_restore()) return;
   restore_equipment({});
-  tell_records<model::ACRec>(model().edition().ac_file);
+  tell_records();
   finish_restore(kEquipment.txtAAFinput, kEquipment.ComboFurnace);
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "model/catalogue/catalogue_readers.h"
 #include "model/catalogue/catalogue_scan.h"
@@ -65,12 +66,20 @@ QString HeatPumpWindow::cut_off_text() const {
 void HeatPumpWindow::Form_Activate() {
   if (!begin_restore()) return;
   restore_equipment({ComboAuxHeat});
-  tell_records<model::AirHPRec>(model().edition().air_hp_file);
+  tell_records();
   auto& r = rec();
   platform::set_text(form()[txtAaCutTmp], cut_off_text());
-  if (r.HeatPump_AuxMode == kAuxModeFromFurnace) r.HeatPump_AuxMode = model().FurnaceRec.AddOnMode;
-  if (r.HeatPump_AuxMode >= 0)
-    platform::select_id(form()[ComboAuxHeat], static_cast<model::Int16>(r.HeatPump_AuxMode));
+  if (r.HeatPump_AuxMode == kAuxModeFromFurnace && furnace_stands_in()) {
+    // The furnace's own mode is not known of an entry that only stands in for it: none is
+    // shown, and the project keeps its mode.
+    const QSignalBlocker quiet(form()[ComboAuxHeat]);
+    form()[ComboAuxHeat]->setCurrentIndex(-1);
+  } else {
+    if (r.HeatPump_AuxMode == kAuxModeFromFurnace)
+      r.HeatPump_AuxMode = model().FurnaceRec.AddOnMode;
+    if (r.HeatPump_AuxMode >= 0)
+      platform::select_id(form()[ComboAuxHeat], static_cast<model::Int16>(r.HeatPump_AuxMode));
+  }
   form()[Lab10]->setText(celsius_display() ? QStringLiteral("Deg C") : QStringLiteral("Degrees F"));
   finish_restore(kEquipment.txtAA95cap, kEquipment.cooling);
 }

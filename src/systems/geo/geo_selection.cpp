@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include "model/catalogue/catalogue_readers.h"
 #include "model/input/catalogue_list.h"
@@ -78,6 +79,7 @@ void GeoWindow::Load_WHList() {
   platform::fill_list(list, entries, form()[c_.ComboWH2]);
   const auto wanted = static_cast<model::Int16>(block_.water_heater_id.get(rec()));
   if (wanted == 0 || list->count() == 0) return;
+  const QScopedValueRollback<bool> reload(window_selects_, true);
   const int first = list->findData(QVariant(int{wanted}));  // the first entry with the id
   list->setCurrentIndex(first >= 0 ? first : list->count() - 1);
 }

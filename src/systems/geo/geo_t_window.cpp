@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -88,6 +89,7 @@ void GeoTWindow::TRELOADWH(const std::string& model) {
                       form()[c_.ComboWH2]);
   const auto wanted = static_cast<model::Int16>(block_.water_heater_id.get(rec()));
   if (wanted == 0 || list->count() == 0) return;
+  const QScopedValueRollback<bool> reload(window_selects_, true);
   list->setCurrentIndex(std::max(list->findData(QVariant(int{wanted})), 0));  // the first match
 }
 
@@ -121,10 +123,6 @@ bool GeoTWindow::read_selected_unit(bool& found) {
   if (refusal.empty()) return true;
   platform::message_box(this, QString::fromStdString(refusal));
   return false;
-}
-
-systems::RecordNotices::Notice GeoTWindow::judged_unit(model::Int16 id) const {
-  return systems::judged_record<model::TUnitRec>(state_.model, c_.comboUnit, model::kTUnitFile, id);
 }
 
 void GeoTWindow::build_limits(double quantity) {

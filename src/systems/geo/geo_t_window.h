@@ -34,7 +34,6 @@ class GeoTWindow : public GeoWindow {
   void fill_lists() override;
   void changed() override;
   [[nodiscard]] bool leaving_clears_picture(platform::ControlRef list) const override;
-  [[nodiscard]] systems::RecordNotices::Notice judged_unit(model::Int16 id) const override;
 
  private:
   // Rebuilds the four capacity lists from the unit record in memory; quantity 0 gives the

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <array>
 
 #include "model/catalogue/catalogue_files.h"
@@ -21,6 +22,7 @@
 #include "systems/results/bin_viewer.h"
 #include "systems/geo/geo_checks.h"
 #include "systems/geo/geo_picture_panel.h"
+#include "systems/system_records.h"
 #include "program_state/analysis_session.h"
 
 namespace pellavan::geo {
@@ -35,9 +37,11 @@ GeoFrameControls frame_of(const GeoControls& c) {
           c.ComboFurnace, c.lblWait,   c.cmdRun,      c.BtnBin,   c.cmdDone};
 }
 
-// The lists of the records a notice tells.
-std::array<ComboHandle, 3> record_lists(const GeoControls& c) {
-  return {c.comboUnit, c.comboLoop, c.comboSoil};
+// The lists of the records a notice tells; Geo B and Geo T have no second unit.
+systems::GeoRecordLists record_lists(const GeoControls& c, bool hydronic) {
+  return {c.comboUnit.ref,    hydronic ? ComboUnit3.ref : model::ControlRef{},
+          c.comboLoop.ref,    c.comboSoil.ref,
+          c.ComboFurnace.ref, c.ComboWH.ref};
 }
 
 }  // namespace
@@ -79,8 +83,6 @@ void GeoWindow::wire_handlers() {
       {c_.optHybrid1, Event::Click, &W::optHybrid_Click},
   };
   if (!hydronic()) handlers_.push_back({c_.optHybrid2, Event::Click, &W::optHybrid_Click});
-  for (ComboHandle list : record_lists(c_))
-    handlers_.push_back({list, Event::Click, &W::record_picked});
   for (ComboHandle list :
        {c_.comboUnit, c_.comboLoop, c_.comboSoil, c_.ComboFurnace, c_.ComboAuxHeat, c_.ComboWH}) {
     handlers_.push_back({list, Event::GotFocus, &W::list_GotFocus});
@@ -94,7 +96,6 @@ void GeoWindow::wire_handlers() {
   }
   if (hydronic()) {
     handlers_.insert(handlers_.end(), {{ComboUnit3, Event::Click, &W::ComboUnit3_Click},
-                                       {ComboUnit3, Event::Click, &W::record_picked},
                                        {ComboUnit3, Event::GotFocus, &W::list_GotFocus},
                                        {ComboUnit3, Event::LostFocus, &W::list_LostFocus},
                                        {ComboUnit3, Event::DropDown, &W::list_DropDown},
@@ -107,6 +108,11 @@ void GeoWindow::wire_handlers() {
                                        {cmdHydroHelp, Event::Click, &W::cmdHydroHelp_Click},
                                        {Label40, Event::Click, &W::Label40_Click}});
   }
+  // After each list's own handler, as the user's pick ends the notice of its record.
+  for (const systems::SystemRecord& record :
+       systems::geo_records(block_, record_lists(c_, hydronic())))
+    if (record.list.design != nullptr)
+      handlers_.push_back({ComboHandle(record.list), Event::Click, &W::record_picked});
   wire(std::span<const platform::On<GeoWindow>>(handlers_));
 }
 
@@ -187,6 +193,8 @@ void GeoWindow::Form_Activate() {
   model::ProjectRec& r = rec();
   form().widget(c_.Picture1.ref)->hide();
   show_entry_groups();
+  // Judged before the restore, whose own selections then know an entry that only stands in.
+  tell_records();
   std::vector<ComboHandle> lists = {c_.comboUnit,    c_.comboLoop, c_.comboSoil,
                                     c_.ComboFurnace, c_.ComboWH,   c_.ComboAuxHeat};
   if (hydronic()) lists.insert(lists.begin() + 1, ComboUnit3);
@@ -205,13 +213,20 @@ void GeoWindow::Form_Activate() {
   if (stored(block_.water_heater_id) != 0) choose_id(c_.ComboWH, stored(block_.water_heater_id));
   // Hidden channel: a fill writes the repaired quantity and aux mode back into this block.
   // Hidden channel: FurnaceRec is the furnace ComboFurnace_Click or a fill read last.
-  if (block_.aux_mode.get(r) == 99) block_.aux_mode.set(r, state_.model.FurnaceRec.AddOnMode);
-  if (block_.aux_mode.get(r) >= 0)
-    choose_id(c_.ComboAuxHeat, static_cast<model::Int16>(block_.aux_mode.get(r)));
+  if (block_.aux_mode.get(r) == 99 && notices_.stands_in(c_.ComboFurnace)) {
+    // The heater's own mode is not known of an entry that only stands in for it: none is shown,
+    // and the block keeps its mode.
+    const QSignalBlocker quiet(form()[c_.ComboAuxHeat]);
+    form()[c_.ComboAuxHeat]->setCurrentIndex(-1);
+  } else {
+    if (block_.aux_mode.get(r) == 99) block_.aux_mode.set(r, state_.model.FurnaceRec.AddOnMode);
+    if (block_.aux_mode.get(r) >= 0)
+      choose_id(c_.ComboAuxHeat, static_cast<model::Int16>(block_.aux_mode.get(r)));
+  }
   platform::show_units(form(), design().units, r, state_.model.MetricFlag, state_.memos);
   form()[block_.loop_hybrid.get(r) == 1 ? c_.optHybrid1 : c_.optHybrid2]->setChecked(true);
   if (hydronic()) restore_hydronic_mode();
-  tell_records();
+  if (hydronic()) notices_.use(ComboUnit3, tandem_mode());
   form()[c_.BtnBin]->setEnabled(false);
   panel_->show_picture(false);
   form()[c_.lblUnitDesc]->hide();
@@ -231,10 +246,13 @@ void GeoWindow::Save_It() {
   // Feet shown: the depth is kept whole (half to even), as it is shown.
   if (units().display_of(model::Quantity::Length) == model::Display::Imperial)
     block_.depth.set(r, model::round_to_int32(block_.depth.get(r)));
-  if (hydronic()) {
-    const int mode = current_mode();
-    r.GeoA_HydronicMode = static_cast<model::Int16>(mode);
+  // A unit that only stands in and offers no hydronic application shows none of the block's: the
+  // block keeps its mode.
+  if (hydronic() && !(notices_.stands_in(c_.comboUnit) && form()[frmHydroHybrid]->isHidden())) {
+    r.GeoA_HydronicMode = static_cast<model::Int16>(current_mode());
     r.GeoA_Tandem = tandem_mode() ? 1 : 0;
+  }
+  if (hydronic()) {
     // An entry standing in for a told second unit is not stored, as in the lists below.
     if (form()[ComboUnit3]->currentIndex() >= 0 && !notices_.stands_in(ComboUnit3)) {
       r.GeoA_Unit2Id = platform::selected_id(form()[ComboUnit3]);
@@ -304,30 +322,19 @@ void GeoWindow::Timer1_Timer() {
 }
 
 void GeoWindow::tell_records() {
-  model::ModelState& m = state_.model;
-  const model::ProjectRec& r = rec();
-  const auto stored = [&](const Number& f) { return static_cast<model::Int16>(f.get(r)); };
-  std::vector<systems::RecordNotices::Notice> records = {
-      judged_unit(stored(block_.unit_id)),
-      systems::judged_record<model::LoopRec>(m, c_.comboLoop, model::loop_file_name(m.MetricFlag),
-                                             stored(block_.loop_id)),
-      systems::judged_record<model::SoilRec>(m, c_.comboSoil, model::soil_file_name(m.MetricFlag),
-                                             stored(block_.soil_id))};
-  if (hydronic() && r.GeoA_Tandem != 0 && r.GeoA_Unit2Id != 0)
-    records.push_back(systems::judged_record<model::GeoUnitRec>(
-        m, ComboUnit3, m.edition().unit_file, r.GeoA_Unit2Id));
+  std::vector<systems::RecordNotices::Notice> records;
+  for (const systems::SystemRecord& record :
+       systems::geo_records(block_, record_lists(c_, hydronic()))) {
+    // The second unit of a block stored outside the tandem modes is no record of the project's.
+    if (record.tandem_only && rec().GeoA_Tandem == 0) continue;
+    records.push_back(systems::judged_record(state_.model, record));
+  }
   notices_.open(std::move(records));
-  if (hydronic()) notices_.use(ComboUnit3, tandem_mode());
-}
-
-systems::RecordNotices::Notice GeoWindow::judged_unit(model::Int16 id) const {
-  return systems::judged_record<model::GeoUnitRec>(state_.model, c_.comboUnit,
-                                                   state_.model.edition().unit_file, id);
 }
 
 void GeoWindow::record_picked(platform::ControlEvent& event) {
   // The restore's selections are the window's, not the user's.
-  if (!loading_) notices_.picked(ComboHandle(event.control));
+  if (!loading_ && !window_selects_) notices_.picked(ComboHandle(event.control));
 }
 
 void GeoWindow::cmdDone_Click() {

@@ -105,10 +105,9 @@ class GeoWindow : public GeoFrame {
   void run_list_handler(ComboHandle list);
   [[nodiscard]] std::string trimmed_text(ComboHandle list) const;
   void limit_bore();
-  // The stored unit, loop and soil judged, and those the analysis cannot run on told in the
+  // The stored records of the block judged, and those the analysis cannot run on told in the
   // notice line until the user picks another entry of their list.
   void tell_records();
-  [[nodiscard]] virtual systems::RecordNotices::Notice judged_unit(model::Int16 id) const;
   // The user's pick in a list of records, which ends the notice of its stored one.
   void record_picked(platform::ControlEvent& event);
 
@@ -117,6 +116,7 @@ class GeoWindow : public GeoFrame {
   std::vector<platform::On<GeoWindow>> handlers_;
   int results_shown_ = 0;
   int data_invalid_ = 0;
+  bool window_selects_ = false;  // a list's reload selects an entry: no pick of the user's
   bool well_water_only_ = false;
   bool no_well_water_ = false;
   int full_hot_water_ = 0;

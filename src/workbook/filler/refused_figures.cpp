@@ -1,5 +1,6 @@
 #include "workbook/filler/refused_figures.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/project/system_kinds.h"
@@ -39,17 +40,23 @@ model::ProjectRec analysed_project(const model::ProjectRec& rec,
 
 void keep_repairs(const model::ProjectRec& written, const model::ProjectRec& repaired,
                   std::span<const model::StoredFigure> kept_out, model::ProjectRec& project) {
-  const auto keep = [&](const model::NumberField<model::ProjectRec>& field) {
-    if (field.get(repaired) != field.get(written) && !model::keeps_out(kept_out, field))
+  // A system the analysis leaves out was repaired from no record it rests on (a missing
+  // appliance has no mode of its own): it keeps what its file holds.
+  const auto keep = [&](model::SystemType system,
+                        const model::NumberField<model::ProjectRec>& field) {
+    const bool left_out = std::ranges::any_of(
+        kept_out, [&](const model::StoredFigure& f) { return f.system == system; });
+    if (field.get(repaired) != field.get(written) && !left_out &&
+        !model::keeps_out(kept_out, field))
       field.set(project, field.get(repaired));
   };
   for (const model::SystemKind& kind : model::kSystemKinds) {
     if (kind.geo == nullptr) continue;
-    keep(kind.geo->tons);
-    keep(kind.geo->aux_mode);
+    keep(kind.type, kind.geo->tons);
+    keep(kind.type, kind.geo->aux_mode);
   }
-  keep(model::number_field<&model::ProjectRec::GeoA_Unit2Tons>());
-  keep(model::number_field<&model::ProjectRec::HeatPump_AuxMode>());
+  keep(model::SystemType::GeoA, model::number_field<&model::ProjectRec::GeoA_Unit2Tons>());
+  keep(model::SystemType::Elec, model::number_field<&model::ProjectRec::HeatPump_AuxMode>());
 }
 
 }  // namespace pellavan::workbook

@@ -25,7 +25,8 @@ namespace pellavan::workbook {
 
 // What the steps repaired in the analysed project they wrote from (`written`, now `repaired`: a
 // quantity of 0 to 1, an auxiliary mode of 99 to the appliance's own), put into the project, where
-// it stays and goes out with the next save; a figure kept out keeps what the file holds.
+// it stays and goes out with the next save; a figure kept out, and every figure of a system the
+// analysis leaves out, keeps what the file holds.
 void keep_repairs(const model::ProjectRec& written, const model::ProjectRec& repaired,
                   std::span<const model::StoredFigure> kept_out, model::ProjectRec& project);
 

@@ -711,47 +711,78 @@ TEST_F(GeoWindowTest, AMissingSecondUnitIsToldOnlyInATandemMode) {
 }
 
 // A stored record the analysis cannot run on is told in the notice line and, instead of results,
-// on Run's panel; the window keeps its id until the user picks another entry of its list.
+// on Run's panel; Done and Run keep its id, and a heater's own mode stays unknown, until the user
+// picks another entry of its list.
 TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
+  using Field = model::ProjectNumber model::GeoRecordBlock::*;
   struct Case {
     const char* name;
     WindowId window;
+    const GeoBlock& block;
     const char* list;
-    model::ProjectNumber model::GeoRecordBlock::*stored;
+    Field stored;
     const char* words;
+    bool mode_picked = false;  // another mode picked and back, which reloads the water heaters
   };
   const Case cases[] = {
-      {"Geo A loop", WindowId::GeoA, "comboLoop", &GeoBlock::loop_id,
+      {"Geo A unit", WindowId::GeoA, kGeoABlock, "comboUnit", &GeoBlock::unit_id,
+       "UnitData.CEA Record 77 Is Missing"},
+      {"Geo A loop", WindowId::GeoA, kGeoABlock, "comboLoop", &GeoBlock::loop_id,
        "LoopData.CEA Record 77 Is Missing"},
-      {"Geo T unit", WindowId::GeoT, "comboUnit", &GeoBlock::unit_id,
+      {"Geo A water heater", WindowId::GeoA, kGeoABlock, "ComboWH", &GeoBlock::water_heater_id,
+       "WHData.CEA Record 77 Is Missing", true},
+      {"Geo A auxiliary heater", WindowId::GeoA, kGeoABlock, "ComboFurnace", &GeoBlock::aux_id,
+       "FossData.CEA Record 77 Is Missing"},
+      {"Geo B auxiliary heater", WindowId::GeoB, kGeoBBlock, "ComboFurnace", &GeoBlock::aux_id,
+       "FossData.CEA Record 77 Is Missing"},
+      {"Geo T unit", WindowId::GeoT, kGeoTBlock, "comboUnit", &GeoBlock::unit_id,
        "tUnitData.CEA Record 77 Is Missing"},
+      {"Geo T water heater", WindowId::GeoT, kGeoTBlock, "ComboWH", &GeoBlock::water_heater_id,
+       "WHData.CEA Record 77 Is Missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    rec() = workbook::read_project_for_analysis(
-        pellavan::testing::damaged_project("missing_geo_records"));
+    rec() = workbook::read_project_for_analysis(path_of("Sample Project.pvn"));
+    (c.block.*c.stored).set(rec(), 77);
+    c.block.aux_mode.set(rec(), 99);  // the heater's own mode
+    rec().GeoA_HydronicMode = 4;      // a mode a stand-in unit may not offer
+    rec().GeoA_Tandem = 0;
+    const model::ProjectRec stored = rec();
     state->analysis().Calc_Loads();
     (void)state->analysis().Min_Backup();
-    GeoWindow& w = open(c.window, false);
-    ASSERT_TRUE(platform::testing::show_and_activate(&w));
-    const QLabel* notice = w.form().label("lblNotice");
-    EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->text(), c.words);
-    QPushButton* run = w.form()[w.controls().cmdRun];
-    const auto run_ends = [&] { return QTest::qWaitFor([&] { return !w.Timer1().isActive(); }); };
-    QTest::mouseClick(run, Qt::LeftButton);
-    ASSERT_TRUE(run_ends());
-    EXPECT_TRUE(w.result_view().isHidden());
-    EXPECT_EQ(w.form()[w.controls().lblUnitDesc]->text(), c.words) << "the panel's words";
-    EXPECT_EQ((w.block().*c.stored).get(rec()), 77) << "the stand-in is not stored";
-
-    QComboBox* list = w.form().combo(c.list);
-    platform::testing::pick_row(list, list->currentIndex() == 0 ? 1 : 0);
-    EXPECT_FALSE(notice->isVisible());
-    QTest::mouseClick(run, Qt::LeftButton);
-    ASSERT_TRUE(run_ends());
-    EXPECT_FALSE(w.result_view().isHidden()) << (messages.empty() ? "" : messages.back());
-    w.hide();
+    // Opened twice: Run and Done over the stand-in, then a pick of another entry, Run and Done.
+    for (const bool pick : {false, true}) {
+      GeoWindow& w = open(c.window, false);
+      ASSERT_TRUE(platform::testing::show_and_activate(&w));
+      const QLabel* notice = w.form().label("lblNotice");
+      EXPECT_TRUE(notice->isVisible());
+      EXPECT_EQ(notice->text(), c.words);
+      QComboBox* list = w.form().combo(c.list);
+      if (pick) {
+        platform::testing::pick_row(list, list->currentIndex() == 0 ? 1 : 0);
+        EXPECT_FALSE(notice->isVisible());
+      } else if (c.mode_picked) {
+        QTest::mouseClick(w.form()[optHydroHybrid1], Qt::LeftButton);
+        QTest::mouseClick(w.form()[optGeoOnly], Qt::LeftButton);
+        EXPECT_EQ(notice->text(), c.words) << "the reload is no pick of the user's";
+      }
+      QPushButton* run = w.form()[w.controls().cmdRun];
+      QTest::mouseClick(run, Qt::LeftButton);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer1().isActive(); }));
+      EXPECT_EQ(w.result_view().isHidden(), !pick) << (messages.empty() ? "" : messages.back());
+      if (!pick) {
+        EXPECT_EQ(w.form()[w.controls().lblUnitDesc]->text(), c.words) << "the panel's words";
+      }
+      QTest::mouseClick(w.form()[w.controls().cmdDone], Qt::LeftButton);
+      EXPECT_FALSE(w.isVisible());
+      EXPECT_EQ((c.block.*c.stored).get(rec()), pick ? platform::selected_id(list) : 77);
+      if (!pick) {
+        EXPECT_EQ(rec().GeoA_HydronicMode, stored.GeoA_HydronicMode) << "no mode of a stand-in's";
+      }
+      if (!pick && c.stored == &GeoBlock::aux_id) {
+        EXPECT_EQ(c.block.aux_mode.get(rec()), 99) << "no mode of the stand-in's";
+      }
+    }
   }
 }
 
