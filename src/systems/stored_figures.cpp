@@ -33,17 +33,7 @@ using model::RangeCheck;
 using model::StoredFigure;
 using model::SystemType;
 
-// Geo A's second unit in a tandem mode, which its window takes as any number: held to the range
-// of the first unit's quantity.
-constexpr RangeCheck second_unit_quantity() {
-  RangeCheck row = geo::geo_rows({}, geo::kGeoABlock)[0];
-  row.field = geo::second_unit_row({}).field;
-  row.value = geo::kSecondUnitTons;
-  row.when = geo::kTandem;
-  row.words = "Second Unit Quantity";
-  return row;
-}
-constexpr RangeCheck kSecondUnit[] = {second_unit_quantity()};
+constexpr RangeCheck kSecondUnit[] = {geo::second_unit_row({})};
 constexpr RangeCheck kGeoTQuantity[] = {geo::geo_t_quantity_row({}, geo::kGeoTBlock)};
 
 using model::number_field;
@@ -123,6 +113,12 @@ std::string record_name(ModelState& m, std::string_view file, Int16 id) {
   return model::utf8_from_cp1252(record.Name.str());
 }
 
+// The type of the unit an id selects; 0, a single unit, when none is found.
+int unit_type(ModelState& m, std::string_view file, Int16 id) {
+  model::GeoUnitRec unit{};
+  return look_up_apart(m, file, id, unit) == CatalogueLookup::kFound ? unit.UnitType : 0;
+}
+
 // Every record the analysis of a system reads, each told when it is damaged or missing; an id of
 // 0 names no record.
 class RecordCheck {
@@ -158,7 +154,11 @@ void add_geo(ModelState& m, const char* window, const geo::GeoBlock& block,
   const std::string loop = record_name<model::LoopRec>(m, loops, id(block.loop_id));
   const std::string heater =
       record_name<model::FurnaceRec>(m, edition.furnace_file, id(block.aux_id));
-  const geo::GeoCheckValues values(block, rec, geo::trimmed(loop), geo::trimmed(heater), 0, 0);
+  // Geo A's second unit in a tandem mode alone: its list is hidden in the others.
+  const bool second_unit = block.kind->type == SystemType::GeoA && rec.GeoA_Tandem == 1;
+  const int second_type = second_unit ? unit_type(m, unit_file, rec.GeoA_Unit2Id) : 0;
+  const geo::GeoCheckValues values(block, rec, geo::trimmed(loop), geo::trimmed(heater), 0, 0,
+                                   second_type);
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   for (const std::span<const RangeCheck> rows : tables)
     add_stored_figures({window, block.kind->type, rows}, values, rec, units, found);
@@ -170,9 +170,7 @@ void add_geo(ModelState& m, const char* window, const geo::GeoBlock& block,
     records.check<model::TUnitRec>(unit_file, block.unit_id.get(rec));
   else
     records.check<model::GeoUnitRec>(unit_file, block.unit_id.get(rec));
-  // The second unit is Geo A's in a tandem mode alone: its list is hidden in the others.
-  if (block.kind->type == SystemType::GeoA && values.holds(kSecondUnit[0]))
-    records.check<model::GeoUnitRec>(unit_file, rec.GeoA_Unit2Id);
+  if (second_unit) records.check<model::GeoUnitRec>(unit_file, rec.GeoA_Unit2Id);
   records.check<model::LoopRec>(loops, block.loop_id.get(rec));
   records.check<model::SoilRec>(model::soil_file_name(m.MetricFlag), block.soil_id.get(rec));
   records.check<model::FurnaceRec>(edition.furnace_file, block.aux_id.get(rec));
