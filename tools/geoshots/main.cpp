@@ -160,13 +160,8 @@ void electric_override(program_state::AppState& state, const QDir& out) {
   }
 }
 
-// Geo A in imperial display with "1.500" typed as its gas furnace's input and Enter pressed,
-// which runs; the refusal's message is saved as `box_name` shows it.
-void point_in_input(program_state::AppState& state, const QDir& out, QString& box_name) {
-  state.LargeLayout = 0;
-  state.model.MetricFlag(model::kMetricDisplay) = 0;
-  tools::load_sample(state);
-  state.model.ProjectRec.GeoA_AuxId = 1;  // a gas furnace, whose input is typed
+// Geo A loaded afresh in the normal layout, shown and active, as a user finds it.
+geo::GeoWindow* active_geo_a(program_state::AppState& state) {
   state.windows.unload(program_state::WindowId::GeoA);
   auto* window =
       qobject_cast<geo::GeoWindow*>(state.windows.window(program_state::WindowId::GeoA, state));
@@ -174,6 +169,17 @@ void point_in_input(program_state::AppState& state, const QDir& out, QString& bo
   window->show();
   window->activateWindow();
   settle(300);
+  return window;
+}
+
+// Geo A in imperial display with "1.500" typed as its gas furnace's input and Enter pressed,
+// which runs; the refusal's message is saved as `box_name` shows it.
+void point_in_input(program_state::AppState& state, const QDir& out, QString& box_name) {
+  state.LargeLayout = 0;
+  state.model.MetricFlag(model::kMetricDisplay) = 0;
+  tools::load_sample(state);
+  state.model.ProjectRec.GeoA_AuxId = 1;  // a gas furnace, whose input is typed
+  geo::GeoWindow* window = active_geo_a(state);
   QLineEdit* input = window->form()[window->controls().txtInputCap];
   QTest::mouseClick(input, Qt::LeftButton);
   settle(50);
@@ -271,13 +277,7 @@ void second_unit_refused(program_state::AppState& state, const QDir& out, QStrin
         QStringLiteral("geo-a-second-unit-150-") + (metric ? "metric" : "imperial");
     state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
     tools::load_sample(state);
-    state.windows.unload(program_state::WindowId::GeoA);
-    auto* window =
-        qobject_cast<geo::GeoWindow*>(state.windows.window(program_state::WindowId::GeoA, state));
-    window->apply_size(false);
-    window->show();
-    window->activateWindow();
-    settle(300);
+    geo::GeoWindow* window = active_geo_a(state);
     QTest::mouseClick(window->form()[geo::optHydroHybrid2], Qt::LeftButton);
     platform::select_id(window->form()[geo::ComboUnit3], 12);  // RKC Commercial (per ton)
     QLineEdit* quantity = window->form()[geo::txtHybridUqty];
