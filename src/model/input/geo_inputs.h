@@ -1,8 +1,9 @@
 #pragma once
 // What the ground-source windows show of a block by its choices, and the ranges they hold the
-// figures shown to, which the analysis takes as the windows do: a unit's quantity only for a
-// per-ton unit (the others count 1), the trench/bore length only with Auto Size clear (with it
-// ticked the workbook sizes the loop), the loop temperatures only with Auto Size ticked.
+// figures shown to: a unit's quantity box only for a per-ton unit, the trench/bore length only
+// with Auto Size clear (with it ticked the workbook sizes the loop), the loop temperatures only
+// with Auto Size ticked. The analysis takes a hidden length, loop temperature and second-unit
+// quantity as the window has them.
 
 #include "model/input/range_check.h"
 
