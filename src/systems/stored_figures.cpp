@@ -34,17 +34,7 @@ using model::RangeCheck;
 using model::StoredFigure;
 using model::SystemType;
 
-// Geo A's second unit in a tandem mode, which its window takes as any number: held to the range
-// of the first unit's quantity.
-constexpr RangeCheck second_unit_quantity() {
-  RangeCheck row = geo::geo_rows({}, geo::kGeoABlock)[0];
-  row.field = geo::second_unit_row({}).field;
-  row.value = geo::kSecondUnitTons;
-  row.when = geo::kTandem;
-  row.words = "Second Unit Quantity";
-  return row;
-}
-constexpr RangeCheck kSecondUnit[] = {second_unit_quantity()};
+constexpr RangeCheck kSecondUnit[] = {geo::second_unit_row({})};
 constexpr RangeCheck kGeoTQuantity[] = {geo::geo_t_quantity_row({}, geo::kGeoTBlock)};
 
 using model::number_field;
@@ -124,6 +114,12 @@ std::string record_name(ModelState& m, std::string_view file, Int16 id) {
   return model::utf8_from_cp1252(record.Name.str());
 }
 
+// The type of the unit an id selects; 0, a single unit, when none is found.
+int unit_type(ModelState& m, std::string_view file, Int16 id) {
+  model::GeoUnitRec unit{};
+  return look_up_apart(m, file, id, unit) == CatalogueLookup::kFound ? unit.UnitType : 0;
+}
+
 // Every record the analysis of a system reads, each told when it is damaged or missing; an id of
 // 0 names no record.
 void add_records(ModelState& m, const char* window, SystemType system,
@@ -151,15 +147,19 @@ void add_geo(ModelState& m, const geo::GeoBlock& block,
       record_name<model::LoopRec>(m, record_file(m, RecordKind::Loop), id(block.loop_id));
   const std::string heater =
       record_name<model::FurnaceRec>(m, record_file(m, RecordKind::Furnace), id(block.aux_id));
-  const geo::GeoCheckValues values(block, rec, geo::trimmed(loop), geo::trimmed(heater), 0, 0);
+  // Geo A's second unit in a tandem mode alone: its list is hidden in the others.
+  const bool second_unit = block.kind->type == SystemType::GeoA && rec.GeoA_Tandem == 1;
+  const int second_type =
+      second_unit ? unit_type(m, record_file(m, RecordKind::GeoUnit), rec.GeoA_Unit2Id) : 0;
+  const geo::GeoCheckValues values(block, rec, geo::trimmed(loop), geo::trimmed(heater), 0, 0,
+                                   second_type);
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   for (const std::span<const RangeCheck> rows : tables)
     add_stored_figures({window, block.kind->type, rows}, values, rec, units, found);
 
   // The analysis leaves Geo T out without a unit.
   if (block.kind->type == SystemType::GeoT && id(block.unit_id) == 0) return;
-  add_records(m, window, block.kind->type, geo_records(block, {}), values.holds(kSecondUnit[0]),
-              found);
+  add_records(m, window, block.kind->type, geo_records(block, {}), second_unit, found);
 }
 
 void add_conventional(ModelState& m, const ConventionalBlock& block,

@@ -167,13 +167,21 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
                                     "Geo B: " + words};
   };
   const Row rows[] = {
-      {"a second unit of 489,991,639,457,911 tons",
+      {"a per-ton second unit of 489,991,639,457,911 tons",
        [](ProjectRec& p) {
+         p.GeoA_Unit2Id = 12;
          p.GeoA_Unit2Tons = model::Currency::from_double_saturated(489991639457910.9648);
        },
        "Geo A Holds a Second Unit Quantity of 489,991,639,457,911, Which Is Out of Range -- Open "
        "the Geo A Window to Correct It",
        {"", "Geo A: Second Unit Quantity Out of Range", ""}},
+      // Its window hides the quantity of a second unit that is not per ton, which counts 1.
+      {"a single second unit holding 489,991,639,457,911 tons",
+       [](ProjectRec& p) {
+         p.GeoA_Unit2Tons = model::Currency::from_double_saturated(489991639457910.9648);
+       },
+       "",
+       {}},
       {"a winter propane rate of 634,106,827,533,768 $/gallon",
        [](ProjectRec& p) {
          p.Rates_PropaneWinter = model::Currency::from_double_saturated(634106827533767.94);
@@ -340,6 +348,55 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
   ProjectRec largest = sample;
   largest.Loads_HeatLoad = 999999;
   EXPECT_TRUE(found_in(largest, true).empty());
+}
+
+// The first cell whose text differs between two books of the same template: "" when none does.
+std::string first_difference(const sheet::Book& a, const sheet::Book& b) {
+  for (int s = 0; s < a.sheet_count(); ++s) {
+    const auto used = a.used_range(s);
+    for (int r = used ? used->first_row : 0; used && r <= used->last_row; ++r)
+      for (int c = used->first_col; c <= used->last_col; ++c)
+        if (a.cell_text({s, r, c}) != b.cell_text({s, r, c}))
+          return a.sheet(s).name() + "!" + sheet::format_a1(r, c) + ": " + a.cell_text({s, r, c}) +
+                 " against " + b.cell_text({s, r, c});
+  }
+  return "";
+}
+
+// A figure its window hides in the block's mode moves no result: with Auto Size the loop is sized
+// whatever length the file holds, and a given length is not overridden by a hidden loop
+// temperature; the analysis is as on the figures the window has. Geo A, B and T alike.
+TEST_F(DamagedFilesTest, AFigureItsWindowHidesMovesNoResult) {
+  using Field = model::ProjectNumber model::GeoRecordBlock::*;
+  struct Hidden {
+    const char* name;
+    bool bore_given;  // of 500 ft
+    Field field;
+    double value;
+  };
+  const Hidden cases[] = {
+      {"Auto Size, a bore of 30,000 ft", false, &model::GeoRecordBlock::bore, 30000},
+      {"a 500 ft bore, a minimum loop temperature of 200 F", true, &model::GeoRecordBlock::min_temp,
+       200},
+  };
+  for (const model::SystemKind& kind : model::kSystemKinds) {
+    if (kind.geo == nullptr) continue;
+    for (const Hidden& c : cases) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+      ProjectRec p = sample;
+      if (!model::compared(p, kind.type)) p.System3_Type = model::code_of(kind.type);
+      if (c.bore_given) {
+        kind.geo->auto_size.set(p, 0);
+        kind.geo->bore.set(p, 500);
+      }
+      ASSERT_TRUE(run(p).usable());
+      const sheet::Book intact = analysis->book;
+      (kind.geo->*c.field).set(p, c.value);
+      EXPECT_TRUE(found_in(p).empty()) << "nothing for its window to correct";
+      EXPECT_TRUE(run(p).usable());
+      EXPECT_EQ(first_difference(analysis->book, intact), "");
+    }
+  }
 }
 
 // The fill writes from the project as analysed, repairing it: what it repairs reaches the project

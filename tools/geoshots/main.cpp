@@ -16,6 +16,9 @@
 // box over the window, the window as opened and after Run. Last, Geo A on a loop record and Geo
 // T on a unit record the catalogues lack, a tandem Geo A on a second unit they lack, and Geo A on
 // a water heater and on an auxiliary heater they lack, in either display: as opened and after Run.
+// Then, in either display, a tandem Geo A with the per-ton second unit RKC Commercial at 150 tons,
+// clicked and typed as a user does: Run's refusal and the window after OK, the cursor in the
+// quantity box.
 // Run it on a display of its own, e.g. (the project, if any, last)
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/pellavan-geoshots build/bin shots/geo
 
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
@@ -157,13 +161,8 @@ void electric_override(program_state::AppState& state, const QDir& out) {
   }
 }
 
-// Geo A in imperial display with "1.500" typed as its gas furnace's input and Enter pressed,
-// which runs; the refusal's message is saved as `box_name` shows it.
-void point_in_input(program_state::AppState& state, const QDir& out, QString& box_name) {
-  state.LargeLayout = 0;
-  state.model.MetricFlag(model::kMetricDisplay) = 0;
-  tools::load_sample(state);
-  state.model.ProjectRec.GeoA_AuxId = 1;  // a gas furnace, whose input is typed
+// Geo A loaded afresh in the normal layout, shown and active, as a user finds it.
+geo::GeoWindow* active_geo_a(program_state::AppState& state) {
   state.windows.unload(program_state::WindowId::GeoA);
   auto* window =
       qobject_cast<geo::GeoWindow*>(state.windows.window(program_state::WindowId::GeoA, state));
@@ -171,6 +170,17 @@ void point_in_input(program_state::AppState& state, const QDir& out, QString& bo
   window->show();
   window->activateWindow();
   settle(300);
+  return window;
+}
+
+// Geo A in imperial display with "1.500" typed as its gas furnace's input and Enter pressed,
+// which runs; the refusal's message is saved as `box_name` shows it.
+void point_in_input(program_state::AppState& state, const QDir& out, QString& box_name) {
+  state.LargeLayout = 0;
+  state.model.MetricFlag(model::kMetricDisplay) = 0;
+  tools::load_sample(state);
+  state.model.ProjectRec.GeoA_AuxId = 1;  // a gas furnace, whose input is typed
+  geo::GeoWindow* window = active_geo_a(state);
   QLineEdit* input = window->form()[window->controls().txtInputCap];
   QTest::mouseClick(input, Qt::LeftButton);
   settle(50);
@@ -267,6 +277,36 @@ void missing_records(program_state::AppState& state, const QDir& out, QString& b
   }
 }
 
+// Geo A in "Tandem w/Full HW" with the per-ton second unit 12 at 150 tons, in either display:
+// the refusal of Run saved as `box_name` shows it, then the window after OK.
+void second_unit_refused(program_state::AppState& state, const QDir& out, QString& box_name) {
+  state.LargeLayout = 0;
+  for (const bool metric : {false, true}) {
+    const QString name =
+        QStringLiteral("geo-a-second-unit-150-") + (metric ? "metric" : "imperial");
+    state.model.MetricFlag(model::kMetricDisplay) = metric ? -1 : 0;
+    tools::load_sample(state);
+    geo::GeoWindow* window = active_geo_a(state);
+    QTest::mouseClick(window->form()[geo::optHydroHybrid2], Qt::LeftButton);
+    platform::select_id(window->form()[geo::ComboUnit3], 12);  // RKC Commercial (per ton)
+    QLineEdit* quantity = window->form()[geo::txtHybridUqty];
+    QTest::mouseClick(quantity, Qt::LeftButton);
+    quantity->selectAll();
+    QTest::keyClicks(quantity, QStringLiteral("150"));
+    box_name = name + "-message";
+    QTest::mouseClick(window->form()[window->controls().cmdRun], Qt::LeftButton);
+    box_name.clear();
+    window->activateWindow();
+    settle(300);
+    shoot(*window, out, name + "-after-ok");
+    const QWidget* focused = QApplication::focusWidget();
+    std::printf("%s: the cursor in %s\n", qPrintable(name),
+                focused != nullptr ? qPrintable(focused->objectName()) : "nothing");
+    window->Timer1().stop();
+    window->hide();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -322,5 +362,6 @@ int main(int argc, char** argv) {
   point_in_input(state, out, box_name);
   unsettled_run(state, out, box_name);
   missing_records(state, out, box_name);
+  second_unit_refused(state, out, box_name);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/catalogue/catalogue_scan.h"
+#include "model/input/geo_inputs.h"
 #include "model/input/record_field.h"
 #include "model/project/system_kinds.h"
 #include "model/report_workbook_sheets.h"
@@ -48,10 +49,7 @@ enum class LoopKind { Horizontal, Vertical, Other };
 [[nodiscard]] bool equal_ci(std::string_view a, std::string_view b);
 [[nodiscard]] std::string_view trimmed(std::string_view text);
 
-// Unit types 2, 3 and 5 take a quantity; the others are single units.
-[[nodiscard]] constexpr bool quantity_shown(int unit_type) {
-  return unit_type == 2 || unit_type == 3 || unit_type == 5;
-}
+using model::quantity_shown;
 // Unit types 1 and 3 may run as a loop/well hybrid.
 [[nodiscard]] constexpr bool hybrid_capable(int unit_type) {
   return unit_type == 1 || unit_type == 3;

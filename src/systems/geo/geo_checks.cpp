@@ -56,7 +56,7 @@ bool GeoCheckValues::holds(const RangeCheck& row) const {
     case kBoreGiven: return block_.auto_size.get(rec_) == 0;
     case kAutoSized: return block_.auto_size.get(rec_) == 1;
     case kFuelFired: return !electric_heater(heater_);
-    case kTandem: return rec_.GeoA_Tandem == 1;
+    case kSecondUnitShown: return rec_.GeoA_Tandem == 1 && model::quantity_shown(second_unit_type_);
     default: return false;
   }
 }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "model/input/geo_inputs.h"
 #include "model/input/range_check.h"
 #include "model/records/project_rec.h"
 #include "systems/geo/geo_block.h"
@@ -36,7 +37,7 @@ enum GeoCondition {
   kBoreGiven,
   kFuelFired,
   kAutoSized,
-  kTandem,
+  kSecondUnitShown,
 };
 enum GeoBound { kMinimumInput = 1 };
 
@@ -61,7 +62,7 @@ inline constexpr double kShallowestMetricVertical = 7.6;
       {.name = "quantity",
        .field = block.tons,
        .value = kTons,
-       .imperial = {0.1, 99},
+       .imperial = model::kUnitTons,
        .text = "Tons Outside of Valid Range of .1 - 99",
        .focus = b.tons,
        .words = "Unit Quantity"},
@@ -152,8 +153,8 @@ inline constexpr double kShallowestMetricVertical = 7.6;
        .value = kMinTemp,
        .quantity = Quantity::Temperature,
        .when = kAutoSized,
-       .imperial = {20, 50},
-       .metric = Range{-6, 10},
+       .imperial = model::kLoopMinTemp.imperial,
+       .metric = model::kLoopMinTemp.metric,
        .text = "Minimum Loop Temp Outside of Valid Range of {low} - {high}",
        .focus = b.min_temp,
        .words = "Minimum Loop Temp"},
@@ -162,22 +163,25 @@ inline constexpr double kShallowestMetricVertical = 7.6;
        .value = kMaxTemp,
        .quantity = Quantity::Temperature,
        .when = kAutoSized,
-       .imperial = {85, 105},
-       .metric = Range{29, 40},
+       .imperial = model::kLoopMaxTemp.imperial,
+       .metric = model::kLoopMaxTemp.metric,
        .text = "Maximum Loop Temp Outside of Valid Range of {low} - {high}",
        .focus = b.max_temp,
        .words = "Maximum Loop Temp"},
   }};
 }
 
-// Geo A's second unit in a tandem mode: any quantity, but a number.
+// Geo A's second unit, where its box shows: in a tandem mode, a per-ton unit. Run refuses what
+// a file's check refuses, in the range of the first unit's.
 [[nodiscard]] constexpr model::RangeCheck second_unit_row(model::ControlRef box) {
   return {.name = "second unit quantity",
           .field = model::number_field<&model::ProjectRec::GeoA_Unit2Tons>(),
           .value = kSecondUnitTons,
-          .when = kTandem,
-          .text = "Second Unit Tons Must Be a Number",
-          .focus = box};
+          .when = kSecondUnitShown,
+          .imperial = model::kUnitTons,
+          .text = "Second Unit Tons Outside of Valid Range of .1 - 99",
+          .focus = box,
+          .words = "Second Unit Quantity"};
 }
 
 // Geo T's quantity: any above 0 up to 99, in place of the first row.
@@ -195,17 +199,19 @@ inline constexpr double kShallowestMetricVertical = 7.6;
 // The block's rows without boxes.
 [[nodiscard]] std::span<const model::RangeCheck> geo_checks(const GeoBlock& block);
 
-// The block's values as the checks read them.
+// The block's values as the checks read them; Geo A's with the type of its second unit.
 class GeoCheckValues : public model::CheckValues {
  public:
   GeoCheckValues(const GeoBlock& block, const model::ProjectRec& rec, std::string_view loop_text,
-                 std::string_view heater_text, double minimum_btuh, double minimum_kw)
+                 std::string_view heater_text, double minimum_btuh, double minimum_kw,
+                 int second_unit_type = 0)
       : block_(block),
         rec_(rec),
         loop_(loop_text),
         heater_(heater_text),
         minimum_btuh_(minimum_btuh),
-        minimum_kw_(minimum_kw) {}
+        minimum_kw_(minimum_kw),
+        second_unit_type_(second_unit_type) {}
   [[nodiscard]] double value(const model::RangeCheck& row, model::Display display) const override;
   [[nodiscard]] bool holds(const model::RangeCheck& row) const override;
   [[nodiscard]] double bound(const model::RangeCheck& row, int id,
@@ -218,6 +224,7 @@ class GeoCheckValues : public model::CheckValues {
   std::string heater_;
   double minimum_btuh_;
   double minimum_kw_;
+  int second_unit_type_;
 };
 
 }  // namespace pellavan::geo

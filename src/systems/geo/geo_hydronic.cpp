@@ -138,8 +138,8 @@ void GeoWindow::restore_hydronic_mode() {
     form()[frmHydroHybrid]->show();
     form()[cmdHydroHelp]->show();
     form()[ComboUnit3]->show();
-    // Hidden channel: GeoUnitRec is the unit read last, by Unit_Click or ComboUnit3_Click.
-    const bool shown = quantity_shown(state_.model.GeoUnitRec.UnitType);
+    // The second unit's type, as Run's check takes it.
+    const bool shown = quantity_shown(unit2_type_);
     form()[txtHybridUqty]->setVisible(shown);
     form()[lblHybridTons]->setVisible(shown);
     form()[mode == 2 ? optHydroHybrid2 : optHydroHybrid3]->setChecked(true);

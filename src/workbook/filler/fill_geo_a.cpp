@@ -1,4 +1,5 @@
 // Geo A: unit, loop, soil, auxiliary appliance, water heater and the second unit of a tandem.
+#include "model/input/geo_inputs.h"
 #include "workbook/filler/catalogue_rereads.h"
 #include "workbook/filler/cell_writes.h"
 #include "workbook/filler/fill_steps.h"
@@ -10,7 +11,8 @@ namespace pellavan::workbook {
 namespace {
 
 // Rows 53-101 take the second unit on every fill, tandem or not; only the tandem flag F21 lets
-// the sheet use them. Its sensible shares replace the first unit's only in a tandem.
+// the sheet use them. Its sensible shares replace the first unit's only in a tandem, and a
+// tandem's unit that is not per ton counts 1, as its window, which hides its quantity, has it.
 void put_second_unit(FillContext& ctx) {
   model::ProjectRec& p = ctx.inputs();
   const std::size_t problems = ctx.catalogue_problems.size();
@@ -23,7 +25,8 @@ void put_second_unit(FillContext& ctx) {
     put(ctx, "D51", unit.StRatioHigh);
   }
   repair_zero_quantity(p.GeoA_Unit2Tons);
-  put(ctx, "B53", p.GeoA_Unit2Tons);
+  const bool counted = p.GeoA_Tandem != 1 || model::quantity_shown(unit.UnitType);
+  put(ctx, "B53", counted ? p.GeoA_Unit2Tons : model::Currency::from_raw(model::Currency::kScale));
   put(ctx, "B54", unit.ModelText);
   put(ctx, "B55", unit.SeriesText);
   put(ctx, "F54", unit.StyleText);

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "loads/calc/load_calculation.h"
+#include "model/input/geo_inputs.h"
 #include "model/records/loop_u_value.h"
 #include "workbook/filler/catalogue_rereads.h"
 #include "workbook/filler/cell_writes.h"
@@ -70,6 +71,29 @@ model::Currency geo_loop_u_value(const model::LoopRec& loop, const model::SoilRe
   return model::loop_u_value(loop, soil.Id, hybrid).value_or(model::Currency{});
 }
 
+namespace {
+
+// The sizing inputs as the window shows them in the block's mode. With Auto Size the length is
+// 0, which the sheet sizes, whatever the block holds. With a length given, a loop temperature the
+// window hides counts only where it would accept it shown; else the sheet keeps its own, the
+// template's, which a new project's block holds too.
+void put_loop_sizing(FillContext& ctx, const GeoSheetBlock& block, int col) {
+  const bool sized = block.at<model::Int16>(&model::GeoRecordBlock::auto_size) == 1;
+  if (sized)
+    put(ctx, {15, col}, model::Int16{0});
+  else
+    block.put(ctx, {15, col}, &model::GeoRecordBlock::bore);
+  const auto temp = [&](int row, model::ProjectNumber model::GeoRecordBlock::*field,
+                        const model::ShownRange& range) {
+    if (sized || model::loop_temp_accepted(block.at<model::Int16>(field), range))
+      block.put(ctx, {row, col}, field);
+  };
+  temp(16, &model::GeoRecordBlock::min_temp, model::kLoopMinTemp);
+  temp(17, &model::GeoRecordBlock::max_temp, model::kLoopMaxTemp);
+}
+
+}  // namespace
+
 void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col) {
   const model::LoopRec& loop = ctx.model.LoopRec;
   const model::SoilRec& soil = ctx.model.SoilRec;
@@ -91,9 +115,7 @@ void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col) {
     put(ctx, {13, col}, soil.Diffusivity);
     block.put(ctx, {14, col}, &model::GeoRecordBlock::depth);
   }
-  block.put(ctx, {15, col}, &model::GeoRecordBlock::bore);
-  block.put(ctx, {16, col}, &model::GeoRecordBlock::min_temp);
-  block.put(ctx, {17, col}, &model::GeoRecordBlock::max_temp);
+  put_loop_sizing(ctx, block, col);
   block.put(ctx, {18, col}, &model::GeoRecordBlock::hw_generator);
   block.put(ctx, {20, col}, &model::GeoRecordBlock::loop_hybrid);
 }

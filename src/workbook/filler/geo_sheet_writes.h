@@ -53,7 +53,8 @@ void put_unit_perf(FillContext& ctx, const model::GeoUnitRec& unit, int first_ro
 void put_unit(FillContext& ctx, const GeoSheetBlock& block);
 
 // Rows 5 to 20 of the loop column: loop 5:9, U value 10, soil 11:14 (a loop whose name begins
-// "Pond" takes water instead of the soil), then the sizing inputs 15:18 and the hybrid flag 20.
+// "Pond" takes water instead of the soil), then the sizing inputs 15:18 as the window shows them
+// in the block's auto-size mode, and the hybrid flag 20.
 void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col);
 
 // The mode 99 of the block repaired to the auxiliary appliance's own add-on mode, or to 0 when

@@ -18,6 +18,7 @@
 #include "loads/calc/load_calculation.h"
 #include "projects/project_set.h"
 #include "sheet_view/spreadsheet_control.h"
+#include "systems/stored_figures.h"
 #include "systems/geo/geo_t_block.h"
 #include "systems/geo/geo_window_fixture.h"
 #include "tools/data_copy.h"
@@ -167,7 +168,12 @@ TEST_F(GeoWindowTest, RunRefusesATextThatShowsNoNumber) {
        &GeoControls::txtUqty,
        "1 t",
        "Tons Outside of Valid Range of .1 - 99"},
-      {{WindowId::GeoA, false}, true, tandem, nullptr, "2 t", "Second Unit Tons Must Be a Number"},
+      {{WindowId::GeoA, false},
+       true,
+       tandem,
+       nullptr,
+       "2 t",
+       "Second Unit Tons Outside of Valid Range of .1 - 99"},
       {{WindowId::GeoB, false},
        true,
        nullptr,
@@ -230,6 +236,42 @@ TEST_F(GeoWindowTest, RunRefusesATextThatShowsNoNumber) {
     EXPECT_EQ(w.ResultsShown(), 0);
     w.Timer1().stop();
   }
+}
+
+// A tandem's per-ton second unit of 150 tons, chosen and typed as a user does, is refused by Run
+// at its box, as the check of the project's figures refuses it; a second unit that is not per ton
+// hides the box and counts 1, which Run and the check take.
+TEST_F(GeoWindowTest, RunRefusesTheSecondUnitQuantityTheCheckRefuses) {
+  GeoWindow& w = open(WindowId::GeoA, false);
+  ASSERT_TRUE(platform::testing::show_and_activate(&w));
+  QTest::mouseClick(w.form()[optHydroHybrid2], Qt::LeftButton);
+  pick(w.form()[ComboUnit3], 12);  // per ton
+  QLineEdit* quantity = w.form()[txtHybridUqty];
+  ASSERT_TRUE(quantity->isVisible());
+  quantity->setFocus();
+  quantity->selectAll();
+  QTest::keyClicks(quantity, "150");
+  QTest::keyClick(quantity, Qt::Key_Tab);
+  QPushButton* run = w.form()[w.controls().cmdRun];
+  QTest::mouseClick(run, Qt::LeftButton);
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"Second Unit Tons Outside of Valid Range of .1 - 99"});
+  EXPECT_EQ(QApplication::focusWidget(), quantity);
+  EXPECT_EQ(w.ResultsShown(), 0);
+  const auto told = systems::stored_figures(state->model);
+  ASSERT_NE(model::told_first(told), nullptr);
+  EXPECT_EQ(model::told_first(told)->message(),
+            "Geo A Holds a Second Unit Quantity of 150, Which Is Out of Range -- Open the Geo A "
+            "Window to Correct It");
+
+  messages.clear();
+  pick(w.form()[ComboUnit3], 4);  // a single unit
+  EXPECT_FALSE(quantity->isVisible());
+  QTest::mouseClick(run, Qt::LeftButton);
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  EXPECT_EQ(w.ResultsShown(), 1);
+  EXPECT_TRUE(systems::stored_figures(state->model).empty());
+  w.Timer1().stop();
 }
 
 // Enter in a changed box runs; a refusal takes the cursor back to the refused box with its text
