@@ -19,8 +19,7 @@ Replaceable<std::optional<QString>(QFileDialog&)>& hook() {
 
 std::optional<QString> run(QFileDialog& dialog) {
   if (hook()) return hook()(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  return show_file_dialog(dialog);
 }
 
 // The stored filter as Qt's name filters, "*.*" read as every file.

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "platform/file_dialog_guard.h"
 #include "platform/replaceable.h"
 
 namespace pellavan::platform {
@@ -44,6 +45,11 @@ std::optional<QString> run_file_dialog(QWidget* parent, const FileDialogRequest&
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setDefaultSuffix(request.default_suffix);
   if (!request.file_name.isEmpty()) dialog.selectFile(request.file_name);
+  return show_file_dialog(dialog);
+}
+
+std::optional<QString> show_file_dialog(QFileDialog& dialog) {
+  guard_file_dialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }

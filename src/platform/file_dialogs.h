@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace pellavan::platform {
@@ -29,6 +30,10 @@ FileDialogHook set_file_dialog_hook(FileDialogHook hook);
 
 [[nodiscard]] std::optional<QString> run_file_dialog(QWidget* parent,
                                                      const FileDialogRequest& request);
+
+// Shows a prepared dialog, guarded (`guard_file_dialog`); the first chosen path, nothing on
+// Cancel. Every file dialog of the program is shown here.
+[[nodiscard]] std::optional<QString> show_file_dialog(QFileDialog& dialog);
 
 // "Icons(*.pvn)|*.pvn" -> "Icons(*.pvn)"; "Rates|*.rat;*.old" -> "Rates (*.rat *.old)".
 [[nodiscard]] QString qt_name_filters(const QString& filter);
