@@ -1,6 +1,6 @@
 // Every record a list of the shipped Data folder offers, in every place a list offers it, with
-// its system compared: no summary page and no Project Report prints a negative figure, but for a
-// temperature.
+// its system compared (an auxiliary heater also with the mode a window leaves for one without a
+// default): no summary page and no Project Report prints a negative figure, but a temperature.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
