@@ -145,7 +145,7 @@ TEST_F(AnalysisRunTest, EveryCellOfEveryProjectKeepsItsValue) {
       {"calgary_extreme", 0x756238f2b1b6ea93u},
       {"atlanta_water", 0x148aba9ffe08fab2u},
       {"winnipeg_metric", 0xa3a9259682263c96u},
-      {"houston_heat_pump", 0x568c57d3f5545618u},
+      {"houston_heat_pump", 0x127db1c092ded021u},
       {"minneapolis_tandem", 0xb6a8732bbde2453du},
       {"dallas_oil", 0x46dc15a7140e85dbu},
       {"lincoln_omaha", 0xfe12bbebe4883039u},

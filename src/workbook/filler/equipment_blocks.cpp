@@ -1,5 +1,7 @@
 #include "workbook/filler/equipment_blocks.h"
 
+#include <algorithm>
+
 #include "workbook/filler/cell_writes.h"
 
 namespace pellavan::workbook {
@@ -19,7 +21,9 @@ void put_furnace_block(FillContext& ctx, int first_row, int col, model::Int32 in
   put(ctx, CellAt(r + 9, col), furnace.CycFactor2);
   put(ctx, CellAt(r + 10, col), furnace.CycFactor3);
   put(ctx, CellAt(r + 11, col), furnace.CycAdjust);
-  put(ctx, CellAt(r + 12, col), mode);
+  // A negative mode (none) supplements with no blower of the appliance: the sheets multiply run
+  // times and blower power by the mode.
+  put(ctx, CellAt(r + 12, col), std::max(mode, model::Int32{0}));
   const int low = col + 1;
   put(ctx, CellAt(r + 5, low), furnace.IcmFanFlag);
   put(ctx, CellAt(r + 4, low), furnace.TwoStageFlag);

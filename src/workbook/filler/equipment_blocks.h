@@ -21,7 +21,8 @@ inline model::Int32 appliance_aux_mode(const model::FurnaceRec& appliance) {
 
 // Thirteen rows from `first_row` down the value column `col`: the input capacity, type, style,
 // AFUE, full-load efficiency, auxiliary kW, fuel type, fuel Btu, the three cycling factors, the
-// cycling adjustment and `mode` (the project's auxiliary mode, or the record's add-on value);
+// cycling adjustment and `mode` (the project's auxiliary mode, or the record's add-on value; a
+// negative one, none, as 0);
 // in the column to its right, rows 2 to 6 of the block, the low-stage values: capacity ratio,
 // air-flow ratio, auxiliary kW, the two-stage flag and the ICM blower flag. Written in that
 // order, the column to the right from the ICM flag upwards.
