@@ -7,6 +7,7 @@
 //   - the help line: focus on a control, or the mouse over it, writes its help text into the
 //     help label of its page or window; moving onto a frame (or the form) without one empties it;
 //   - Enter moves on like Tab (text boxes, lists, check boxes, option buttons, scroll bars);
+//     on a focused button it presses the button, as Space does;
 //   - the focus highlight (cyan while focused, white after);
 //   - F1 topics of the controls and the window (set_help_topic);
 //   - the font face of the layout ("new times roman" or "MS Sans Serif", layout_fonts.h);

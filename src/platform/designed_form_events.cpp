@@ -1,5 +1,6 @@
-// The behaviour DesignedForm gives every control: help line, focus highlight, Enter as Tab,
-// select on focus, and the focus, key and mouse events of the handler tables.
+// The behaviour DesignedForm gives every control: help line, focus highlight, Enter as Tab or
+// pressing a focused button, select on focus, and the focus, key and mouse events of the
+// handler tables.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -181,6 +183,10 @@ bool DesignedForm::key_pressed(const Control& c, const QKeyEvent& key) {
   }
   if (enter && plain && c.enter_as_tab) {
     if (!refused) move_to_next_field(c.widget);
+    return true;
+  }
+  if (enter && plain && c.design->kind == ControlKind::Button) {
+    static_cast<QPushButton*>(c.widget)->click();  // as Space does
     return true;
   }
   return false;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/help_location.h"
 #include "platform/help_placement.h"
@@ -11,6 +12,17 @@
 #include "platform/help_viewer.h"
 
 namespace pellavan::platform {
+namespace {
+
+// A window other than `besides` is shown that is kept above all others.
+bool topmost_shown(const QWidget* besides) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [besides](const QWidget* w) {
+    return w != besides && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
+}  // namespace
 
 HelpSystem::HelpSystem(QString program_folder) : program_folder_(std::move(program_folder)) {
   if (program_folder_.isEmpty()) program_folder_ = QCoreApplication::applicationDirPath();
@@ -68,7 +80,12 @@ void HelpSystem::open_for(const QWidget* start) {
   if (viewer_ == nullptr) viewer_ = new HelpViewer(help_path_);
   QWidget* host = QApplication::activeModalWidget();
   if (host == nullptr) host = owner_.data();
-  if (viewer_->parentWidget() != host) viewer_->setParent(host, Qt::Window);
+  // While a window kept above the others is up, the viewer is kept above too, else it opens
+  // or falls under that window and F1 cannot bring it back.
+  const bool on_top = topmost_shown(viewer_);
+  if (viewer_->parentWidget() != host ||
+      viewer_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on_top)
+    viewer_->setParent(host, Qt::Window | (on_top ? Qt::WindowStaysOnTopHint : Qt::Widget));
   viewer()->show_keys(keys);
   // A viewer already open stays where the user left it; a closed one opens beside the window,
   // at its preferred size or narrowed to the room there.
@@ -76,8 +93,10 @@ void HelpSystem::open_for(const QWidget* start) {
     const QWidget* beside = start != nullptr ? start->window() : host;
     if (beside == nullptr || beside == viewer_) beside = host;
     if (beside != nullptr && beside->screen() != nullptr) {
-      // The viewer's own frame (title bar and border) counts in the room it takes.
-      const QSize frame = viewer_->frameGeometry().size() - viewer_->size();
+      // The viewer's own frame (title bar and border) counts in the room it takes; before it
+      // was first shown, its frame is taken to be as that of the window beside it.
+      QSize frame = viewer_->frameGeometry().size() - viewer_->size();
+      if (frame.isNull()) frame = beside->frameGeometry().size() - beside->size();
       const QRect place = help_viewer_geometry(beside->frameGeometry(), kHelpViewerSize + frame,
                                                beside->screen()->availableGeometry());
       viewer_->resize(place.size() - frame);

@@ -6,6 +6,7 @@
 // The viewer is opened directly, never by sending keystrokes. While a modal window is up, the
 // viewer becomes its child window so that the modal window does not block it; when that window
 // hides, the viewer closes and goes back to the owner, so that it never dies with that window.
+// While a window kept above all others is shown (Set_TopMost), the viewer is kept above too.
 
 #include <QObject>
 #include <QPointer>

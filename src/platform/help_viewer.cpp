@@ -33,6 +33,8 @@ HelpViewer::HelpViewer(QString help_folder, QWidget* parent)
   layout->addWidget(browser_);
   resize(kHelpViewerSize);
 
+  // Enter presses the focused button, as Space does.
+  for (QPushButton* button : {back_, contents, close_}) button->setAutoDefault(true);
   back_->setEnabled(false);
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
   connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);

@@ -10,12 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "app/app_fixture.h"
 #include "app/conventional_catalogues.h"
 #include "app/program.h"
+#include "app/rates_window.h"
 #include "platform/catalogue_lists.h"
 #include "platform/picture_box.h"
 #include "platform/window_test_support.h"
@@ -455,6 +459,46 @@ TEST_F(ConventionalWindowsTest, ProgramOpensBothWindowsAndLeavingDoneGoesToTheHe
   w->form().button("cmdDone")->setFocus();
   w->form().text_box("txtAA95cap")->setFocus();
   EXPECT_EQ(QApplication::focusWidget(), w->form().combo("ComboAir"));
+}
+
+// Enter on a focused button presses it, as Space does, in every window; in a field it moves on.
+TEST_F(ConventionalWindowsTest, EnterPressesTheFocusedButtonAndMovesOnFromAField) {
+  struct Row {
+    const char* name;
+    std::function<QWidget*()> open;
+    const char* control;
+    const char* next;  // where the focus goes from a field; nullptr for a button, pressed
+  };
+  const auto furnace = [this] { return new FurnaceWindow(*state); };
+  const Row rows[] = {
+      {"main window Help", [this] { return &loaded_window(); }, "btnHelp", nullptr},
+      {"rates window Help", [this] { return new RatesWindow(*state); }, "btnHelp", nullptr},
+      {"furnace window Run", furnace, "cmdRun", nullptr},
+      {"furnace window Done", furnace, "cmdDone", nullptr},
+      {"heat pump window Done", [this] { return new HeatPumpWindow(*state); }, "cmdDone", nullptr},
+      {"furnace window list", furnace, "ComboFurnace", "txtAAFinput"},
+  };
+  for (const Row& r : rows) {
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+                                         {Qt::Key_Enter, Qt::KeypadModifier}}) {
+      SCOPED_TRACE(std::string(r.name) + (key == Qt::Key_Enter ? ", keypad Enter" : ", Return"));
+      QPointer<QWidget> w = r.open();
+      ASSERT_TRUE(platform::testing::show_and_activate(w));
+      auto* control = w->findChild<QWidget*>(QString::fromUtf8(r.control));
+      ASSERT_NE(control, nullptr);
+      control->setFocus();
+      std::optional<QSignalSpy> pressed;
+      if (auto* button = qobject_cast<QPushButton*>(control))
+        pressed.emplace(button, &QPushButton::clicked);
+      QTest::keyClick(control, key, modifiers);
+      QApplication::processEvents();
+      EXPECT_EQ(pressed ? pressed->count() : 0, r.next == nullptr ? 1 : 0);
+      if (r.next != nullptr) {
+        EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(r.next));
+      }
+      if (w != nullptr && w != window.get()) delete w.data();
+    }
+  }
 }
 
 // Enter in a list queues a Tab for after its handlers and is passed on, not kept by the window.

@@ -214,26 +214,35 @@ TEST_F(ProjectFilesTest, BadFilesGiveTheirMessageAndChangeNothing) {
 }
 
 // A project of two names whose save was cut off opens as the version being saved, with a word to
-// the user; where that version cannot be written back the file is not opened.
+// the user that names where the file held before is kept; where that version cannot be written
+// back the file is not opened.
 TEST_F(ProjectFilesTest, AnOpenAfterACutSaveRestoresTheVersionBeingSaved) {
   struct Row {
     const char* name;
-    bool size_limit;  // no file may grow past 4,096 bytes
+    const char* folder;  // where the file lies, opened through a link; "" beside the program
+    bool size_limit;     // no file may grow past 4,096 bytes
     QString message;
     const char* title;  // the project afterwards
   };
   const QString job = project_path("job.pvn");
+  const QString restored =
+      job +
+      "\nThe Last Save of This File Was Interrupted -- The Version Being Saved Has Been "
+      "Restored\n\nWhat the File Held Before Has Been Kept ";
+  std::filesystem::create_directory(file("elsewhere"));
   const Row rows[] = {
-      {"cannot be written back", true,
+      {"cannot be written back", "", true,
        job +
            "\nThe Last Save of This File Was Interrupted -- It Cannot Be Restored or Opened\n\n"
            "The file \"" +
            job + "\" cannot be written: the file would be too large",
        "New Project"},
-      {"restored", false,
-       job + "\nThe Last Save of This File Was Interrupted -- The Version Being Saved Has Been "
-             "Restored\n\nWhat the File Held Before Has Been Kept Beside It as \"job (before "
-             "restore).pvn\"",
+      {"restored", "", false, restored + "Beside It as \"job (before restore).pvn\"",
+       "Being Saved"},
+      {"restored through a link", "elsewhere", false,
+       restored + "as \"job (before restore).pvn\" in the Folder \"" +
+           QString::fromStdString(std::filesystem::canonical(file("elsewhere")).string()) +
+           "\" of the File This Name Links To",
        "Being Saved"},
   };
   model::ProjectRec old_rec = testing::default_project();
@@ -246,11 +255,14 @@ TEST_F(ProjectFilesTest, AnOpenAfterACutSaveRestoresTheVersionBeingSaved) {
   answers[testing::kSaveQuestion] = MessageResult::No;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
+    const std::filesystem::path lies = program_folder() / r.folder;
     std::filesystem::remove(file("job.pvn"));
-    std::filesystem::remove(file("copy.pvn"));
-    write_all(file("job.pvn"), old_bytes);
-    std::filesystem::create_hard_link(file("job.pvn"), file("copy.pvn"));
-    model::testing::leave_cut_save(file("job.pvn"), old_bytes, new_bytes,
+    std::filesystem::remove(lies / "job.pvn");
+    std::filesystem::remove(lies / "copy.pvn");
+    write_all(lies / "job.pvn", old_bytes);
+    std::filesystem::create_hard_link(lies / "job.pvn", lies / "copy.pvn");
+    if (*r.folder != '\0') std::filesystem::create_symlink(lies / "job.pvn", file("job.pvn"));
+    model::testing::leave_cut_save(lies / "job.pvn", old_bytes, new_bytes,
                                    model::testing::written_halfway(old_bytes, new_bytes));
     messages.clear();
     std::optional<model::testing::FileSizeLimit> limit;
@@ -260,9 +272,9 @@ TEST_F(ProjectFilesTest, AnOpenAfterACutSaveRestoresTheVersionBeingSaved) {
     EXPECT_EQ(times_shown(r.message), 1) << qPrintable(messages.front().text);
     EXPECT_EQ(state->model.ProjectRec.Project_Title.trimmed(), r.title);
     if (!r.size_limit) {
-      EXPECT_EQ(read_all(file("copy.pvn")), new_bytes);
+      EXPECT_EQ(read_all(lies / "copy.pvn"), new_bytes);
     }
-    EXPECT_TRUE(std::filesystem::equivalent(file("job.pvn"), file("copy.pvn")));
+    EXPECT_TRUE(std::filesystem::equivalent(file("job.pvn"), lies / "copy.pvn"));
   }
 }
 

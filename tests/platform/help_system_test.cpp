@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "platform/help_system.h"
 #include "platform/help_topic.h"
 #include "platform/help_viewer.h"
+#include "platform/window_placement.h"
 #include "platform/window_test_support.h"
 
 namespace pellavan::platform {
@@ -223,6 +225,28 @@ TEST_F(HelpSystemTest, ViewerOpenedFromAModalWindowIsNotBlockedByIt) {
   EXPECT_EQ(shown_page(), "city.html");
 }
 
+// F1 in a window kept above all others opens the viewer above it too, whole on the screen;
+// once that window is gone, the viewer is an ordinary window again.
+TEST_F(HelpSystemTest, ViewerOverAWindowKeptOnTopIsKeptOnTopAndWhole) {
+  help_->Set_HelpFile(window_.get());
+  QDialog topmost(window_.get());
+  topmost.setWindowModality(Qt::ApplicationModal);
+  topmost.resize(680, 480);  // the dealer window's size
+  auto* field = new QLineEdit(&topmost);
+  Set_TopMost(&topmost, true);
+  Center_Form(&topmost);
+  ASSERT_TRUE(testing::show_and_activate(&topmost));
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_F1);
+  HelpViewer* viewer = help_->viewer();
+  ASSERT_TRUE(viewer->isVisible());
+  EXPECT_TRUE(viewer->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(topmost.screen()->availableGeometry().contains(viewer->frameGeometry()));
+  topmost.hide();
+  press(city_, Qt::Key_F1);
+  EXPECT_FALSE(help_->viewer()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 // F1 in a box, then the box closes: the viewer opened over it closes and goes back to the owner
 // instead of dying with the box while shown and active (Qt then activated the dead window).
 TEST_F(HelpSystemTest, AViewerOpenedOverABoxOutlivesTheBox) {
@@ -279,7 +303,7 @@ TEST_F(HelpSystemTest, ALinkOpensItsPageAndBackReturns) {
   EXPECT_EQ(shown_page(), "project.html");
 }
 
-TEST_F(HelpSystemTest, EscapeAndTheCloseButtonCloseTheViewer) {
+TEST_F(HelpSystemTest, EscapeAndTheCloseButtonByMouseOrEnterCloseTheViewer) {
   help_->Set_HelpFile(window_.get());
   press(city_, Qt::Key_F1);
   ASSERT_TRUE(testing::show_and_activate(help_->viewer()));
@@ -288,6 +312,10 @@ TEST_F(HelpSystemTest, EscapeAndTheCloseButtonCloseTheViewer) {
   press(city_, Qt::Key_F1);  // opens again, at the field's page
   EXPECT_EQ(shown_page(), "city.html");
   QTest::mouseClick(help_->viewer()->close_button(), Qt::LeftButton);
+  EXPECT_FALSE(help_->viewer()->isVisible());
+  press(city_, Qt::Key_F1);
+  help_->viewer()->close_button()->setFocus();
+  QTest::keyClick(help_->viewer()->close_button(), Qt::Key_Return);
   EXPECT_FALSE(help_->viewer()->isVisible());
 }
 

@@ -213,5 +213,16 @@ TEST_F(SampleDataTest, NonElectricEquipmentHasAnEfficiencyToDivideBy) {
   }
 }
 
+// A boiler is pictured by what heats it: the electric one by no burner's picture.
+TEST_F(SampleDataTest, TheElectricBoilerIsPicturedApartFromTheFuelBoilers) {
+  std::set<std::string> fuel, electric;
+  for (const auto& f : all_records<model::FurnaceRec>("FossData.CEA"))
+    if (f.Name.trimmed().find("Boiler") != std::string::npos)
+      (f.FuelType == 4 ? electric : fuel).insert(f.Picture.trimmed());
+  ASSERT_FALSE(fuel.empty());
+  ASSERT_FALSE(electric.empty());
+  for (const auto& name : electric) EXPECT_EQ(fuel.count(name), 0u) << name;
+}
+
 }  // namespace
 }  // namespace pellavan::testing

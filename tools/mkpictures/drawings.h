@@ -15,7 +15,8 @@ void system_logo(QPainter& p, const QSizeF& size);
 // Equipment of the catalogues.
 enum class Burner { kGas, kPropane, kOil };
 void furnace(QPainter& p, const QSizeF& size, Burner burner);
-void boiler(QPainter& p, const QSizeF& size);
+// A hot-water boiler: a burner's flame, or electric heating elements.
+void boiler(QPainter& p, const QSizeF& size, bool electric);
 void electric_heater(QPainter& p, const QSizeF& size, bool duct_heater);
 void fan_coil(QPainter& p, const QSizeF& size);
 void outdoor_unit(QPainter& p, const QSizeF& size, bool heat_pump);

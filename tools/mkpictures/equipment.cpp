@@ -33,6 +33,17 @@ QString burner_name(Burner burner) {
   return {};
 }
 
+// A glowing resistance element zig-zagging from left to right at height y.
+void heating_element(QPainter& p, double left, double right, double y, double rise) {
+  p.save();
+  p.setPen(QPen(colour::kHot, 2.5));
+  QPolygonF coil;
+  for (int i = 0; i <= 12; ++i)
+    coil << QPointF(left + (right - left) * i / 12.0, y + ((i % 2) ? -rise : rise));
+  p.drawPolyline(coil);
+  p.restore();
+}
+
 }  // namespace
 
 void furnace(QPainter& p, const QSizeF& size, Burner burner) {
@@ -47,16 +58,27 @@ void furnace(QPainter& p, const QSizeF& size, Burner burner) {
        colour::kSteelDark, 10);
 }
 
-void boiler(QPainter& p, const QSizeF& size) {
-  const QRectF box = standing(stage(p, size, "Hot Water Boiler"), 0.5, 0.7);
-  cabinet(p, box, "BOILER");
+void boiler(QPainter& p, const QSizeF& size, bool electric) {
+  const QRectF box =
+      standing(stage(p, size, electric ? "Electric Boiler" : "Hot Water Boiler"), 0.5, 0.7);
+  cabinet(p, box, electric ? "ELECTRIC" : "BOILER");
   pipe_stubs(p, box);
   const QRectF gauge(box.center().x() - 16, box.top() + 14, 32, 32);
   p.setPen(QPen(colour::kInk, 2));
   p.setBrush(Qt::white);
   p.drawEllipse(gauge);
   p.drawLine(gauge.center(), gauge.center() + QPointF(9, -8));
-  flame(p, QPointF(box.center().x(), box.top() + box.height() * 0.62), 26);
+  if (!electric) {
+    flame(p, QPointF(box.center().x(), box.top() + box.height() * 0.62), 26);
+    return;
+  }
+  // The staged elements in the water, seen through an opening.
+  const QRectF opening(box.left() + 12, box.top() + box.height() * 0.42, box.width() - 24,
+                       box.height() * 0.34);
+  p.fillRect(opening, colour::kWater);
+  for (int step = 0; step < 3; ++step)
+    heating_element(p, opening.left() + 6, opening.right() - 6,
+                    opening.top() + opening.height() * (step + 0.5) / 3, 5);
 }
 
 void electric_heater(QPainter& p, const QSizeF& size, bool duct_heater) {
@@ -65,14 +87,8 @@ void electric_heater(QPainter& p, const QSizeF& size, bool duct_heater) {
                          ? QRectF(room.left() + 30, room.center().y() - 35, room.width() - 60, 70)
                          : standing(room, 0.42, 0.88);
   cabinet(p, box, "ELECTRIC");
-  p.save();
-  p.setPen(QPen(colour::kHot, 2.5));
-  const double y = duct_heater ? box.center().y() - 6 : box.top() + box.height() * 0.3;
-  QPolygonF coil;
-  for (int i = 0; i <= 12; ++i)
-    coil << QPointF(box.left() + 14 + (box.width() - 28) * i / 12.0, y + ((i % 2) ? -10 : 10));
-  p.drawPolyline(coil);
-  p.restore();
+  heating_element(p, box.left() + 14, box.right() - 14,
+                  duct_heater ? box.center().y() - 6 : box.top() + box.height() * 0.3, 10);
   if (duct_heater) {
     tube(p, QPointF(room.left(), box.center().y()), QPointF(box.left(), box.center().y()),
          colour::kSteelDark, 24);

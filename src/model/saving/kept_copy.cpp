@@ -42,4 +42,12 @@ fs::path keep_copy(const fs::path& file, std::span<const std::uint8_t> bytes,
   return copy;
 }
 
+fs::path folder_kept_in(const fs::path& opened, const fs::path& kept) {
+  std::error_code ec;
+  const fs::path folder = folder_of(kept);
+  if (fs::equivalent(folder_of(opened), folder, ec)) return {};
+  const fs::path named = fs::weakly_canonical(folder, ec);
+  return ec ? folder : named;
+}
+
 }  // namespace pellavan::model

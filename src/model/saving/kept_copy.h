@@ -26,4 +26,9 @@ namespace pellavan::model {
                                               std::span<const std::uint8_t> bytes,
                                               const struct stat& like, std::error_code& ec);
 
+// The folder where the copy `kept` lies, when that is not the folder of the name `opened` (a
+// link to a file in another folder); else empty.
+[[nodiscard]] std::filesystem::path folder_kept_in(const std::filesystem::path& opened,
+                                                   const std::filesystem::path& kept);
+
 }  // namespace pellavan::model
