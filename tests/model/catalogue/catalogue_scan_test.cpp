@@ -99,6 +99,13 @@ TEST_F(CatalogueScanTest, ARecordPartlyInsideTheFileCountsAsTheEnd) {
   EXPECT_TRUE(scan(2));
 }
 
+TEST_F(CatalogueScanTest, AMissingCatalogueEndsTheProgram) {
+  EXPECT_THROW(scan(1), model::DataFileFailure);
+  EXPECT_EQ(state.files.open_count(), 0u);
+}
+
+Currency figure(double v) { return Currency::from_double_saturated(v); }
+
 // How a scan ends on a file of one record, a unit's but for one figure set to a value.
 using ScanWith = std::function<CatalogueLookup(double)>;
 
@@ -122,19 +129,16 @@ class CatalogueFigureTest : public CatalogueFixture {
     return with<TUnitRec>("tUnitData.CEA", std::move(set));
   }
   ScanWith geo_unit(int point) {
-    return with<GeoUnitRec>("UnitData.CEA", [point](GeoUnitRec& u, double v) {
-      u.Perf(point) = Currency::from_double_saturated(v);
-    });
+    return with<GeoUnitRec>("UnitData.CEA",
+                            [point](GeoUnitRec& u, double v) { u.Perf(point) = figure(v); });
   }
   ScanWith heat_content(Int16 fuel) {
     return with<WaterHeaterRec>("WHData.CEA", [fuel](WaterHeaterRec& w, double v) {
       w.FuelType = fuel;
-      w.FuelBtu = Currency::from_double_saturated(v);
+      w.FuelBtu = figure(v);
     });
   }
 };
-
-Currency figure(double v) { return Currency::from_double_saturated(v); }
 
 // Each kind of figure, at the ends of its range and just beyond them, in a field of that kind.
 TEST_F(CatalogueFigureTest, AFigureBeyondTheRangeOfItsKindIsDamaged) {
@@ -217,7 +221,7 @@ TEST_F(CatalogueFigureTest, AFigureBeyondTheRangeOfItsKindIsDamaged) {
 }
 
 // A single-stage record may leave its second stage's figures at 0.
-TEST_F(CatalogueFigureTest, ASecondStageFigureCountsInATwoStageRecord) {
+TEST_F(CatalogueFigureTest, ASingleStageRecordMayLeaveItsSecondStageAtZero) {
   struct Row {
     double two_stage, low_cap_ratio;
     CatalogueLookup lookup;
@@ -230,11 +234,6 @@ TEST_F(CatalogueFigureTest, ASecondStageFigureCountsInATwoStageRecord) {
     });
     EXPECT_EQ(scan(r.low_cap_ratio), r.lookup) << r.two_stage << " " << r.low_cap_ratio;
   }
-}
-
-TEST_F(CatalogueScanTest, AMissingCatalogueEndsTheProgram) {
-  EXPECT_THROW(scan(1), model::DataFileFailure);
-  EXPECT_EQ(state.files.open_count(), 0u);
 }
 
 }  // namespace
