@@ -452,6 +452,17 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
        [](ProjectRec&) {}, 1, "Furnace/Boiler: FossData.CEA Record 15 Is Damaged",
        "Furnace/Boiler Uses FossData.CEA Record 15, Which Is Damaged -- Choose Other Equipment in "
        "the Furnace/Boiler Window"},
+      // Ten times what a Ccf of natural gas holds: the furnace would cost half its gas.
+      {"the furnace's record of natural gas at 1,817,987 Btu per Ccf",
+       [&] {
+         copy->damage<model::FurnaceRec>(
+             edition.furnace_file, sample.Furnace_UnitId, [](model::FurnaceRec& f) {
+               f.FuelBtu = model::Currency::from_double_saturated(1817987);
+             });
+       },
+       [](ProjectRec&) {}, 1, "FossData.CEA Record 15 Is Damaged",
+       "Furnace/Boiler Uses FossData.CEA Record 15, Which Is Damaged -- Choose Other Equipment in "
+       "the Furnace/Boiler Window"},
       {"the heat pump's record with a capacity of 4.9E+19",
        [&] {
          copy->damage<model::AirHPRec>(
@@ -627,7 +638,7 @@ TEST_F(DamagedFilesTest, EveryShippedRecordIsFound) {
 
 // Each number of each record a compared system rests on, set to 0 in turn: the fill either keeps
 // the record out, or every compared result is a number within its physical range. A figure the
-// sheets divide by that the scan lets through (record_divisors.h) fails here.
+// sheets divide by whose kind lets 0 through (record_figure_kinds.h) fails here.
 TEST_F(DamagedFilesTest, ARecordWithANumberAtZeroIsKeptOutOrGivesResultsInRange) {
   ProjectRec all_units = sample;  // Geo T and the heat pump beside Geo A
   all_units.System1_Type = model::code_of(SystemType::GeoT);

@@ -7,12 +7,9 @@
 // record it asked for; the record of a file cut off within its last record is not found.
 //
 // A record found is judged once, here, so that a window that shows it and the analysis that runs
-// on it call the same record damaged (kDamaged). It is damaged when it holds a figure beyond all
-// reason (record_figures.h: every number finite and at most kLargestCatalogueFigure), a figure the
-// sheets divide by below kSmallestDivisor (record_divisors.h), or a code outside the values it
-// has (record_codes.h). A figure the sheets come to divide by goes into record_divisors.h; the
-// measurement of the damaged-files test, which zeroes each figure of a record in turn, finds one
-// left out. A key of 0 names no record: the emptied record it finds is not judged.
+// on it call the same record damaged (kDamaged): it is damaged when a figure lies outside the
+// range of its kind (record_figures.h), a heat content outside its fuel's, a code outside the
+// values it has. A key of 0 names no record: the emptied record it finds is not judged.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +17,6 @@
 
 #include "model/catalogue/catalogue_records.h"
 #include "model/catalogue/data_file_access.h"
-#include "model/catalogue/record_codes.h"
-#include "model/catalogue/record_divisors.h"
 #include "model/catalogue/record_figures.h"
 
 namespace pellavan::model {
@@ -38,7 +33,7 @@ enum class CatalogueLookup : std::uint8_t {
 // Whether a record found holds what some unit could have and the sheets can compute on.
 template <CatalogueRecord R>
 [[nodiscard]] bool usable_record(const R& rec) {
-  return plausible_record(rec) && divisors_plausible(rec) && codes_plausible(rec);
+  return plausible_record(rec);
 }
 
 // Opens the Data folder's file_name as every catalogue read does: DataFilePath and DataRecLen

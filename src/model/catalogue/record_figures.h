@@ -1,45 +1,58 @@
 #pragma once
 // Whether a catalogue record holds figures some unit could have. A record a damaged or foreign
-// data file gives can hold any bit pattern; the scan (catalogue_scan.h) treats one whose figures
-// no building's equipment could have as the damaged record it is, as it does one with a divisor
-// below kSmallestDivisor (record_divisors.h) or a code outside its values (record_codes.h). The
-// bound is far beyond every figure of the shipped catalogues (capacities and inputs in Btu/h reach
-// 138,500, the windows accept 4,000,000) and below what the workbook turns into nonsense: every
-// number of a record, but its spares, is finite and at most kLargestCatalogueFigure in size.
-// Whole numbers of 16 bits (ids, flags, types) cannot reach it.
+// data file gives can hold any bit pattern; the scan (catalogue_scan.h) treats one with a figure
+// outside the range of its kind (figure_ranges.h, the kinds of each record's fields in
+// record_figure_kinds.h) as the damaged record it is. A heat content is judged by the record's
+// fuel, a second stage's figure only in a record that has one (0 in another). Texts and spares
+// are not judged.
 
 #include <cmath>
 #include <string_view>
 #include <type_traits>
 
+#include "model/catalogue/figure_ranges.h"
+#include "model/catalogue/record_figure_kinds.h"
 #include "model/record/field_types.h"
 #include "model/record/record_layout.h"
 
 namespace pellavan::model {
 
-inline constexpr double kLargestCatalogueFigure = 1e7;
-
 namespace detail {
+
+template <class R>
+const FieldFigure* field_figure(std::string_view field, int element) {
+  for (const FieldFigure& f : kFieldFigures<R>)
+    if (f.covers(field, element)) return &f;
+  return nullptr;
+}
+
+template <class R>
+bool has_second_stage(const R& rec) {
+  if constexpr (requires { rec.TwoStageFlag; })
+    return rec.TwoStageFlag.to_double() == 1.0;
+  else
+    return true;
+}
 
 template <class T>
 struct IsVbArray : std::false_type {};
 template <class T, int Lo, int Hi>
 struct IsVbArray<VbArray<T, Lo, Hi>> : std::true_type {};
 
-inline bool plausible_number(double v) {
-  return std::isfinite(v) && std::fabs(v) <= kLargestCatalogueFigure;
-}
-
-template <class T>
-bool plausible_field(const T& member) {
+// Calls judge(element, figure) for each number of a field (element 0 for a scalar) while it
+// says true; false once it has said false.
+template <class T, class Judge>
+bool each_figure(const T& member, int element, Judge&& judge) {
   if constexpr (IsVbArray<T>::value) {
-    for (const auto& element : member.elements())
-      if (!plausible_field(element)) return false;
+    int k = T::kLower;
+    for (const auto& e : member.elements())
+      if (!each_figure(e, k++, judge)) return false;
     return true;
   } else if constexpr (std::is_same_v<T, Currency>) {
-    return plausible_number(member.to_double());
-  } else if constexpr (std::is_same_v<T, Int32> || std::is_floating_point_v<T>) {
-    return plausible_number(static_cast<double>(member));
+    return judge(element, member.to_double());
+  } else if constexpr (std::is_same_v<T, Int16> || std::is_same_v<T, Int32> ||
+                       std::is_floating_point_v<T>) {
+    return judge(element, static_cast<double>(member));
   } else {
     return true;
   }
@@ -47,11 +60,28 @@ bool plausible_field(const T& member) {
 
 }  // namespace detail
 
+// The range a figure of the record may take: its kind's, a heat content's by the record's fuel.
+// A figure of no stated kind may take any of kAnyFigure. `element` is 0 for a scalar field.
+template <Record R>
+[[nodiscard]] FigureRange figure_range(const R& rec, std::string_view field, int element) {
+  const FieldFigure* f = detail::field_figure<R>(field, element);
+  if (f == nullptr) return range_of(FigureKind::kAnyFigure);
+  if constexpr (requires { rec.FuelType; })
+    if (f->kind == FigureKind::kHeatContent) return range_of(heat_content_of_fuel(rec.FuelType));
+  return range_of(f->kind);
+}
+
 template <Record R>
 [[nodiscard]] bool plausible_record(const R& rec) {
+  const bool second_stage = detail::has_second_stage(rec);
   bool plausible = true;
   R::visit_fields(rec, [&](const FieldInfo& info, const auto& member) {
-    if (plausible && !info.name.starts_with("Spare")) plausible = detail::plausible_field(member);
+    if (!plausible || info.name.starts_with("Spare")) return;
+    plausible = detail::each_figure(member, 0, [&](int element, double figure) {
+      if (figure_range(rec, info.name, element).holds(figure)) return true;
+      const FieldFigure* f = detail::field_figure<R>(info.name, element);
+      return figure == 0 && !second_stage && f != nullptr && f->stage == Stage::kSecond;
+    });
   });
   return plausible;
 }

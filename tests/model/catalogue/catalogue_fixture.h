@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/catalogue/record_figures.h"
 #include "model/record/record_layout.h"
 
 namespace pellavan::model::testing {
@@ -72,27 +73,33 @@ class CatalogueFixture : public ::testing::Test {
   std::filesystem::path state_folder_;
 };
 
-// A number of a test record: 1 in every element.
-template <class T>
-void set_to_one(T& member) {
+// A figure of a test record: 1, or the lowest of its range where 1 lies outside it, in every
+// element.
+template <class R, class T>
+void set_plausible(const R& rec, std::string_view field, T& member, int element = 0) {
   if constexpr (requires { member.elements(); }) {
-    for (auto& element : member.elements()) set_to_one(element);
-  } else if constexpr (std::is_same_v<T, Currency>) {
-    member = Currency::from_double(1);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    member = 1;
+    int k = T::kLower;
+    for (auto& e : member.elements()) set_plausible(rec, field, e, k++);
+  } else if constexpr (std::is_same_v<T, Currency> || std::is_floating_point_v<T>) {
+    const FigureRange range = figure_range(rec, field, element);
+    const double figure = range.holds(1) ? 1 : range.lowest;
+    if constexpr (std::is_same_v<T, Currency>)
+      member = Currency::from_double(figure);
+    else
+      member = static_cast<T>(figure);
   }
 }
 
-// A catalogue record of that id whose figures are 1 and whose fuel is gas, no flag set: the scan
-// takes it for a unit's.
+// A catalogue record of that id whose figures lie in their ranges (set_plausible) and whose fuel
+// is gas, no flag set: the scan takes it for a unit's.
 template <class R>
 R unit_record(Int16 id) {
   R r{};
-  R::visit_fields(r, [](const FieldInfo& info, auto& member) {
-    if (!info.name.starts_with("Spare") && !info.name.ends_with("Flag")) set_to_one(member);
-  });
   if constexpr (requires { r.FuelType; }) r.FuelType = 1;
+  R::visit_fields(r, [&r](const FieldInfo& info, auto& member) {
+    if (!info.name.starts_with("Spare") && !info.name.ends_with("Flag"))
+      set_plausible(r, info.name, member);
+  });
   r.Id = id;
   return r;
 }
