@@ -460,7 +460,7 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
                f.FuelBtu = model::Currency::from_double_saturated(1817987);
              });
        },
-       [](ProjectRec&) {}, 1, "FossData.CEA Record 15 Is Damaged",
+       [](ProjectRec&) {}, 1, "Furnace/Boiler: FossData.CEA Record 15 Is Damaged",
        "Furnace/Boiler Uses FossData.CEA Record 15, Which Is Damaged -- Choose Other Equipment in "
        "the Furnace/Boiler Window"},
       {"the heat pump's record with a capacity of 4.9E+19",
