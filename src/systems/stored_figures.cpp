@@ -114,10 +114,12 @@ std::string record_name(ModelState& m, std::string_view file, Int16 id) {
   return model::utf8_from_cp1252(record.Name.str());
 }
 
-// The type of the unit an id selects; 0, a single unit, when none is found.
-int unit_type(ModelState& m, std::string_view file, Int16 id) {
-  model::GeoUnitRec unit{};
-  return look_up_apart(m, file, id, unit) == CatalogueLookup::kFound ? unit.UnitType : 0;
+// The type of the unit an id selects; 0, which shows no quantity, when none is found.
+template <class R>
+int unit_type(ModelState& m, RecordKind kind, Int16 id) {
+  R unit{};
+  return look_up_apart(m, record_file(m, kind), id, unit) == CatalogueLookup::kFound ? unit.UnitType
+                                                                                     : 0;
 }
 
 // Every record the analysis of a system reads, each told when it is damaged or missing; an id of
@@ -149,10 +151,14 @@ void add_geo(ModelState& m, const geo::GeoBlock& block,
       record_name<model::FurnaceRec>(m, record_file(m, RecordKind::Furnace), id(block.aux_id));
   // Geo A's second unit in a tandem mode alone: its list is hidden in the others.
   const bool second_unit = block.kind->type == SystemType::GeoA && rec.GeoA_Tandem == 1;
-  const int second_type =
-      second_unit ? unit_type(m, record_file(m, RecordKind::GeoUnit), rec.GeoA_Unit2Id) : 0;
+  const bool geo_t = block.kind->type == SystemType::GeoT;
+  const geo::UnitTypes types{
+      .unit = geo_t ? unit_type<model::TUnitRec>(m, RecordKind::TUnit, id(block.unit_id))
+                    : unit_type<model::GeoUnitRec>(m, RecordKind::GeoUnit, id(block.unit_id)),
+      .second_unit =
+          second_unit ? unit_type<model::GeoUnitRec>(m, RecordKind::GeoUnit, rec.GeoA_Unit2Id) : 0};
   const geo::GeoCheckValues values(block, rec, geo::trimmed(loop), geo::trimmed(heater), 0, 0,
-                                   second_type);
+                                   types);
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   for (const std::span<const RangeCheck> rows : tables)
     add_stored_figures({window, block.kind->type, rows}, values, rec, units, found);

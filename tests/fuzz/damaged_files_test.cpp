@@ -364,8 +364,9 @@ std::string first_difference(const sheet::Book& a, const sheet::Book& b) {
 }
 
 // A figure its window hides in the block's mode moves no result: with Auto Size the loop is sized
-// whatever length the file holds, and a given length is not overridden by a hidden loop
-// temperature; the analysis is as on the figures the window has. Geo A, B and T alike.
+// whatever length the file holds, a given length is not overridden by a hidden loop temperature,
+// and a unit that is not per ton (the sample's, in each block) counts 1 whatever quantity the
+// file holds; the analysis is as on the figures the window has. Geo A, B and T alike.
 TEST_F(DamagedFilesTest, AFigureItsWindowHidesMovesNoResult) {
   using Field = model::ProjectNumber model::GeoRecordBlock::*;
   struct Hidden {
@@ -378,6 +379,8 @@ TEST_F(DamagedFilesTest, AFigureItsWindowHidesMovesNoResult) {
       {"Auto Size, a bore of 30,000 ft", false, &model::GeoRecordBlock::bore, 30000},
       {"a 500 ft bore, a minimum loop temperature of 200 F", true, &model::GeoRecordBlock::min_temp,
        200},
+      {"a single unit of 5 tons", false, &model::GeoRecordBlock::tons, 5},
+      {"a single unit of 150 tons", false, &model::GeoRecordBlock::tons, 150},
   };
   for (const model::SystemKind& kind : model::kSystemKinds) {
     if (kind.geo == nullptr) continue;
@@ -406,6 +409,7 @@ TEST_F(DamagedFilesTest, TheFillRepairsTheProjectButNoFigureKeptOut) {
   p.GeoA_AuxMode = 99;  // the auxiliary's own mode
   p.GeoA_Tandem = 0;
   p.GeoA_Unit2Tons = model::Currency{};  // no tandem: any quantity, repaired to 1
+  p.GeoB_UnitId = 12;                    // per ton,
   p.GeoB_Tons = model::Currency{};       // refused
   const workbook::AnalysisOutcome outcome = run(p);
   ASSERT_THAT(outcome.fill.refused_figures, ::testing::SizeIs(1));

@@ -339,12 +339,14 @@ TEST_F(AnalysisRunTest, ResultsOutsideTheirPhysicalRangeAreNamed) {
       {"Geo B of -32768 tons",
        [](ProjectRec& r) {
          r.System2_Type = model::code_of(SystemType::GeoB);
+         r.GeoB_UnitId = 12;  // per ton: its quantity counts
          r.GeoB_Tons = Currency::from_double(-32768);
        },
        "Geo B closed loop length (ft)"},
       {"Geo T of -4 tons",
        [](ProjectRec& r) {
          r.System3_Type = model::code_of(SystemType::GeoT);
+         r.GeoT_UnitId = 5;  // of type 1: its quantity counts
          r.GeoT_Tons = Currency::from_double(-4);
        },
        "Geo T heating COP holds \"#DIV/0!\", no number (GTS!L12)"},

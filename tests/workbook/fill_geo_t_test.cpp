@@ -252,6 +252,7 @@ TEST_F(FillGeoTTest, WriteBacksOfQuantityAndAuxiliaryMode) {
 }
 
 TEST_F(FillGeoTTest, QuantityIsWrittenAsTheProjectHoldsIt) {
+  model.ProjectRec.GeoT_UnitId = 5;  // of type 1, whose window shows its quantity
   model.ProjectRec.GeoT_Tons = money(2);
   fill_geo_t(ctx);
   EXPECT_EQ(written_text("B3"), "2");

@@ -2,16 +2,21 @@
 // What the ground-source windows show of a block by its choices, and the ranges they hold the
 // figures shown to: a unit's quantity box only for a per-ton unit, the trench/bore length only
 // with Auto Size clear (with it ticked the workbook sizes the loop), the loop temperatures only
-// with Auto Size ticked. The analysis takes a hidden length, loop temperature and second-unit
-// quantity as the window has them.
+// with Auto Size ticked. The analysis takes a hidden length, loop temperature and unit quantity
+// as the window has them.
 
 #include "model/input/range_check.h"
+#include "model/project/system_type.h"
 
 namespace pellavan::model {
 
 // Unit types 2, 3 and 5 take a quantity; the others are single units.
 [[nodiscard]] constexpr bool quantity_shown(int unit_type) {
   return unit_type == 2 || unit_type == 3 || unit_type == 5;
+}
+// The first unit's quantity by its system's window: Geo T's units of type 1 take one.
+[[nodiscard]] constexpr bool quantity_shown(SystemType system, int unit_type) {
+  return system == SystemType::GeoT ? unit_type == 1 : quantity_shown(unit_type);
 }
 
 // A unit's quantity, tons.

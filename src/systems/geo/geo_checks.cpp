@@ -56,7 +56,9 @@ bool GeoCheckValues::holds(const RangeCheck& row) const {
     case kBoreGiven: return block_.auto_size.get(rec_) == 0;
     case kAutoSized: return block_.auto_size.get(rec_) == 1;
     case kFuelFired: return !electric_heater(heater_);
-    case kSecondUnitShown: return rec_.GeoA_Tandem == 1 && model::quantity_shown(second_unit_type_);
+    case kUnitShown: return model::quantity_shown(block_.kind->type, types_.unit);
+    case kSecondUnitShown:
+      return rec_.GeoA_Tandem == 1 && model::quantity_shown(types_.second_unit);
     default: return false;
   }
 }

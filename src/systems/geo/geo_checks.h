@@ -37,6 +37,7 @@ enum GeoCondition {
   kBoreGiven,
   kFuelFired,
   kAutoSized,
+  kUnitShown,
   kSecondUnitShown,
 };
 enum GeoBound { kMinimumInput = 1 };
@@ -62,6 +63,7 @@ inline constexpr double kShallowestMetricVertical = 7.6;
       {.name = "quantity",
        .field = block.tons,
        .value = kTons,
+       .when = kUnitShown,
        .imperial = model::kUnitTons,
        .text = "Tons Outside of Valid Range of .1 - 99",
        .focus = b.tons,
@@ -190,6 +192,7 @@ inline constexpr double kShallowestMetricVertical = 7.6;
   return {.name = "quantity",
           .field = block.tons,
           .value = kTons,
+          .when = kUnitShown,
           .imperial = {.low = 0, .high = 99, .above_low = true},
           .text = "Tons Outside of Valid Range of .1 - 99",
           .focus = box,
@@ -199,19 +202,25 @@ inline constexpr double kShallowestMetricVertical = 7.6;
 // The block's rows without boxes.
 [[nodiscard]] std::span<const model::RangeCheck> geo_checks(const GeoBlock& block);
 
-// The block's values as the checks read them; Geo A's with the type of its second unit.
+// The types of the units chosen, which show their quantities or hide them; 0 for none.
+struct UnitTypes {
+  int unit = 0;
+  int second_unit = 0;  // Geo A's
+};
+
+// The block's values as the checks read them, with the types of its units.
 class GeoCheckValues : public model::CheckValues {
  public:
   GeoCheckValues(const GeoBlock& block, const model::ProjectRec& rec, std::string_view loop_text,
                  std::string_view heater_text, double minimum_btuh, double minimum_kw,
-                 int second_unit_type = 0)
+                 UnitTypes types = {})
       : block_(block),
         rec_(rec),
         loop_(loop_text),
         heater_(heater_text),
         minimum_btuh_(minimum_btuh),
         minimum_kw_(minimum_kw),
-        second_unit_type_(second_unit_type) {}
+        types_(types) {}
   [[nodiscard]] double value(const model::RangeCheck& row, model::Display display) const override;
   [[nodiscard]] bool holds(const model::RangeCheck& row) const override;
   [[nodiscard]] double bound(const model::RangeCheck& row, int id,
@@ -224,7 +233,7 @@ class GeoCheckValues : public model::CheckValues {
   std::string heater_;
   double minimum_btuh_;
   double minimum_kw_;
-  int second_unit_type_;
+  UnitTypes types_;
 };
 
 }  // namespace pellavan::geo

@@ -55,7 +55,7 @@ void GeoWindow::mode_change_test() {
 }
 
 void GeoWindow::second_unit_quantity(bool reset) {
-  const bool shown = quantity_shown(unit2_type_);
+  const bool shown = quantity_shown(unit_types_.second_unit);
   form()[txtHybridUqty]->setVisible(shown);
   form()[lblHybridTons]->setVisible(shown);
   if (reset || !shown) platform::set_text(form()[txtHybridUqty], "1");
@@ -71,7 +71,7 @@ void GeoWindow::ComboUnit3_Click() {
     platform::message_box(this, QString::fromStdString(refusal));
     return;
   }
-  unit2_type_ = state_.model.GeoUnitRec.UnitType;
+  unit_types_.second_unit = state_.model.GeoUnitRec.UnitType;
   second_unit_quantity(false);
   Unit_Pic3();
   change_test_name(ComboUnit3, model::text_field<&model::ProjectRec::GeoA_Unit2Name>());
@@ -139,7 +139,7 @@ void GeoWindow::restore_hydronic_mode() {
     form()[cmdHydroHelp]->show();
     form()[ComboUnit3]->show();
     // The second unit's type, as Run's check takes it.
-    const bool shown = quantity_shown(unit2_type_);
+    const bool shown = quantity_shown(unit_types_.second_unit);
     form()[txtHybridUqty]->setVisible(shown);
     form()[lblHybridTons]->setVisible(shown);
     form()[mode == 2 ? optHydroHybrid2 : optHydroHybrid3]->setChecked(true);

@@ -45,7 +45,7 @@ void GeoWindow::fill_lists() {
             m.data_files, folder, m.edition().unit_file, show_inactive, model::ListOrder::FileOrder,
             [](const model::GeoUnitRec& u) { return u.HydronicFlag == 0; }),
         form()[comboUnit4]);
-    unit2_type_ = 0;
+    unit_types_.second_unit = 0;
   }
   fill_ground_and_heater_lists();
   Load_WHList();
@@ -184,6 +184,7 @@ void GeoWindow::comboUnit_Click() {
     form()[lblHybridTons]->hide();
     form()[optHydroHybrid1]->setChecked(true);
   }
+  unit_types_.unit = unit.UnitType;
   const bool quantity = quantity_shown(unit.UnitType);
   form()[c_.txtUqty]->setVisible(quantity);
   form()[c_.lblTons]->setVisible(quantity);

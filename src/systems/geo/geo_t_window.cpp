@@ -147,7 +147,8 @@ void GeoTWindow::restore_limits() {
 }
 
 void GeoTWindow::show_quantity_box(int unit_type) {
-  const bool shown = unit_type == 1;
+  unit_types_.unit = unit_type;
+  const bool shown = model::quantity_shown(model::SystemType::GeoT, unit_type);
   form()[c_.txtUqty]->setVisible(shown);
   form()[c_.lblTons]->setVisible(shown);
   if (!shown) platform::set_text(form()[c_.txtUqty], QStringLiteral("1"));
@@ -241,9 +242,9 @@ void GeoTWindow::Save_It() {
 
 void GeoTWindow::Test_Data() {
   data_invalid_ = 0;
-  const GeoCheckValues values(block_, rec(), trimmed_text(c_.comboLoop),
-                              trimmed_text(c_.ComboFurnace),
-                              state_.analysis().loads().MinInputCapacity, min_input_kw_);
+  const GeoCheckValues values(
+      block_, rec(), trimmed_text(c_.comboLoop), trimmed_text(c_.ComboFurnace),
+      state_.analysis().loads().MinInputCapacity, min_input_kw_, unit_types_);
   if (!platform::passes(this, form(), values, state_.model.MetricFlag, unreadable_)) {
     data_invalid_ = 1;
     return;

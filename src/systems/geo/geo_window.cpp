@@ -286,7 +286,7 @@ void GeoWindow::Test_Data() {
   data_invalid_ = 0;
   const GeoCheckValues values(
       block_, rec(), trimmed_text(c_.comboLoop), trimmed_text(c_.ComboFurnace),
-      state_.analysis().loads().MinInputCapacity, min_input_kw_, unit2_type_);
+      state_.analysis().loads().MinInputCapacity, min_input_kw_, unit_types_);
   if (!platform::passes(this, form(), values, state_.model.MetricFlag, unreadable_))
     data_invalid_ = 1;
 }

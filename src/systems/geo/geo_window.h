@@ -120,7 +120,7 @@ class GeoWindow : public GeoFrame {
   bool well_water_only_ = false;
   bool no_well_water_ = false;
   int full_hot_water_ = 0;
-  int unit2_type_ = 0;
+  UnitTypes unit_types_;  // of the units chosen, as Run's check takes them
   double min_input_kw_ = 0.0;
   std::vector<model::UnreadableBox> unreadable_;  // boxes of the last save that show no number
   systems::RecordNoticeLine notices_{form(), c_.lblNotice};

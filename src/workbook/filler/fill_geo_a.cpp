@@ -24,9 +24,8 @@ void put_second_unit(FillContext& ctx) {
     put(ctx, "D50", unit.StRatioLow);
     put(ctx, "D51", unit.StRatioHigh);
   }
-  repair_zero_quantity(p.GeoA_Unit2Tons);
-  const bool counted = p.GeoA_Tandem != 1 || model::quantity_shown(unit.UnitType);
-  put(ctx, "B53", counted ? p.GeoA_Unit2Tons : model::Currency::from_raw(model::Currency::kScale));
+  put_quantity(ctx, "B53", p.GeoA_Unit2Tons,
+               p.GeoA_Tandem != 1 || model::quantity_shown(unit.UnitType));
   put(ctx, "B54", unit.ModelText);
   put(ctx, "B55", unit.SeriesText);
   put(ctx, "F54", unit.StyleText);

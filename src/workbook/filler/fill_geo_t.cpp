@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "model/input/geo_inputs.h"
 #include "model/record/record_layout.h"
 #include "workbook/filler/catalogue_rereads.h"
 #include "workbook/filler/cell_writes.h"
@@ -88,8 +89,8 @@ void fill_geo_t(FillContext& ctx) {
   reread_t_unit(ctx, block.at<model::Int16>(&model::GeoRecordBlock::unit_id));
   reread_block_equipment(ctx, block);
 
-  repair_zero_quantity(block.at<model::Currency>(&model::GeoRecordBlock::tons));
-  block.put(ctx, "B3", &model::GeoRecordBlock::tons);
+  put_quantity(ctx, "B3", block.at<model::Currency>(&model::GeoRecordBlock::tons),
+               model::quantity_shown(model::SystemType::GeoT, ctx.model.TUnitRec.UnitType));
   put_unit(ctx, ctx.model.TUnitRec);
   put_capacity_limits(ctx, p);
   // N18 takes the project's hot-water generator choice with the loop, then the unit's hot-water

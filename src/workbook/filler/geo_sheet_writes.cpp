@@ -25,8 +25,10 @@ bool is_pond_loop(const model::LoopRec& loop) {
 }  // namespace
 
 // Hidden channel: the repairs below write into the project, which the geo windows then show.
-void repair_zero_quantity(model::Currency& tons) {
-  if (tons == model::Currency{}) tons = model::Currency::from_raw(model::Currency::kScale);
+void put_quantity(FillContext& ctx, CellAt cell, model::Currency& tons, bool shown) {
+  const model::Currency one = model::Currency::from_raw(model::Currency::kScale);
+  if (tons == model::Currency{}) tons = one;
+  put(ctx, cell, shown ? tons : one);
 }
 
 void GeoSheetBlock::put(FillContext& ctx, CellAt cell,
@@ -60,8 +62,8 @@ void put_unit(FillContext& ctx, const GeoSheetBlock& block) {
   put(ctx, "F51", unit.VarSpeedFlag);
   put(ctx, "F52", unit.HydronicFlag);
   put(ctx, "F53", unit.StyleText);
-  repair_zero_quantity(block.at<model::Currency>(&model::GeoRecordBlock::tons));
-  block.put(ctx, "B3", &model::GeoRecordBlock::tons);
+  put_quantity(ctx, "B3", block.at<model::Currency>(&model::GeoRecordBlock::tons),
+               model::quantity_shown(unit.UnitType));
   put(ctx, "B4", unit.ModelText);
   put(ctx, "B5", unit.SeriesText);
 }

@@ -36,8 +36,10 @@ inline constexpr int kGeoABEquipmentColumn = 10;  // J
 inline constexpr int kGeoTLoopColumn = 14;        // N
 inline constexpr int kGeoTEquipmentColumn = 18;   // R
 
-// A quantity of 0 becomes 1: the sheets multiply every value of a unit by it.
-void repair_zero_quantity(model::Currency& tons);
+// A unit's quantity, which the sheets multiply every value of the unit by: a quantity of 0
+// becomes 1 in the project, and a unit whose window hides its quantity counts 1, as the window
+// has it, whatever the project holds.
+void put_quantity(FillContext& ctx, CellAt cell, model::Currency& tons, bool shown);
 
 // Reads the loop, soil, auxiliary appliance and water heater of the block, in this order.
 void reread_block_equipment(FillContext& ctx, const GeoSheetBlock& block);
@@ -49,7 +51,7 @@ void reread_geo_records(FillContext& ctx, const GeoSheetBlock& block);
 void put_unit_perf(FillContext& ctx, const model::GeoUnitRec& unit, int first_row);
 
 // The unit rows of Geo A and Geo B: performance values, sensible shares D50:D51, flags F50:F52
-// and style F53; then the quantity B3 (0 repaired to 1 in the block) with model B4 and series B5.
+// and style F53; then the quantity B3 (see put_quantity) with model B4 and series B5.
 void put_unit(FillContext& ctx, const GeoSheetBlock& block);
 
 // Rows 5 to 20 of the loop column: loop 5:9, U value 10, soil 11:14 (a loop whose name begins

@@ -70,7 +70,8 @@ TEST(GeoChecksTest, MetricBoundsAcceptWhatImperialAccepts) {
     c.change(r);
     model::UnitOptions units;
     units.metric = c.metric;
-    const GeoCheckValues values(kGeoABlock, r, c.loop, "Gas Furnace-80", 40000, 12.5);
+    const GeoCheckValues values(kGeoABlock, r, c.loop, "Gas Furnace-80", 40000, 12.5,
+                                {.unit = 2});  // per ton
     const auto refusal = model::first_refusal(geo_checks(kGeoABlock), values, units);
     EXPECT_EQ(refusal ? refusal->text : std::string(), c.refusal);
   }

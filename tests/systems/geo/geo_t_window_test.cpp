@@ -209,7 +209,8 @@ struct RunCase {
   bool auto_size;
   TextBoxHandle GeoControls::*box;
   const char* text;
-  const char* refusal;  // "" when Run goes on to the fill
+  const char* refusal;   // "" when Run goes on to the fill
+  bool per_ton = false;  // unit 5, of type 1, whose quantity shows, in place of the sample's
 };
 const RunCase kRunCases[] = {
     {false, true, &GeoControls::txtDpth, "100", ""},
@@ -223,8 +224,8 @@ const RunCase kRunCases[] = {
      "Maximum Loop Temp Outside of Valid Range of 29 - 40"},
     {true, true, &GeoControls::txtGeoMin, "-6.5",
      "Minimum Loop Temp Outside of Valid Range of -6 - 10"},
-    {true, true, &GeoControls::txtUqty, "0.05", ""},
-    {false, true, &GeoControls::txtUqty, "99.01", "Tons Outside of Valid Range of .1 - 99"},
+    {true, true, &GeoControls::txtUqty, "0.05", "", true},
+    {false, true, &GeoControls::txtUqty, "99.01", "Tons Outside of Valid Range of .1 - 99", true},
     {false, true, &GeoControls::txtGeoMin, "19",
      "Minimum Loop Temp Outside of Valid Range of 20 - 50"},
     {false, false, &GeoControls::txtGeoMin, "19",
@@ -238,6 +239,7 @@ TEST_F(GeoTWindowTest, RunStopsAtTheFirstRefusalInEitherDisplay) {
   for (const RunCase& k : kRunCases) {
     SCOPED_TRACE(std::string(k.text) + (k.metric ? " metric" : " imperial"));
     rec() = workbook::read_project_for_analysis(path_of("Sample Project.pvn"));
+    if (k.per_ton) rec().GeoT_UnitId = 5;
     GeoTWindow& w = open_t(k.metric);
     w.form()[w.controls().chkAuto]->setChecked(k.auto_size);
     type(w, w.controls().*k.box, k.text);
@@ -256,6 +258,8 @@ TEST_F(GeoTWindowTest, RunDescribesItsColumnsAndShowsGtqThenBothViewersOpen) {
     rec().System1_Type = 6;
     rec().System1_Freeze = 0;
     rec().System1_Description = "before";
+    rec().GeoT_UnitId = 5;  // of type 1: the quantity shows
+    rec().GeoT_UnitName = "JR 1860 Varistep";
     GeoTWindow& w = open_t(metric);
     QPushButton* run = w.form()[w.controls().cmdRun];
     run->setEnabled(false);

@@ -41,24 +41,38 @@ constexpr Opening kOpenings[] = {{WindowId::GeoA, false},
                                  {WindowId::GeoB, false},
                                  {WindowId::GeoB, true}};
 
+using Prepare = void (*)(model::ProjectRec&);
+// Geo A's per-ton unit, whose quantity box shows.
+constexpr Prepare kPerTon = [](model::ProjectRec& r) { r.GeoA_UnitId = 12; };
+// The sample's single units, whose windows hide their quantity and count 1, with 150 stored.
+constexpr Prepare kHiddenTons = [](model::ProjectRec& r) {
+  r.GeoA_Tons = r.GeoB_Tons = r.GeoT_Tons = model::Currency::from_double(150);
+};
+
 struct RunCase {
   Opening opening;
   bool auto_size;
-  TextBoxHandle GeoControls::*box;
+  TextBoxHandle GeoControls::*box;  // nullptr: nothing typed
   const char* text;
-  const char* refusal;  // "" when Run goes on to the fill
+  const char* refusal;       // "" when Run goes on to the fill
+  Prepare stored = nullptr;  // the sample changed before the window opens
 };
 const RunCase kRunCases[] = {
     {{WindowId::GeoA, false},
      true,
      &GeoControls::txtUqty,
      "0",
-     "Tons Outside of Valid Range of .1 - 99"},
+     "Tons Outside of Valid Range of .1 - 99",
+     kPerTon},
     {{WindowId::GeoA, true},
      true,
      &GeoControls::txtUqty,
      "0.05",
-     "Tons Outside of Valid Range of .1 - 99"},
+     "Tons Outside of Valid Range of .1 - 99",
+     kPerTon},
+    {{WindowId::GeoA, false}, true, nullptr, "", "", kHiddenTons},
+    {{WindowId::GeoB, true}, true, nullptr, "", "", kHiddenTons},
+    {{WindowId::GeoT, false}, true, nullptr, "", "", kHiddenTons},
     {{WindowId::GeoA, true}, true, &GeoControls::txtGeoMin, "-6", ""},
     {{WindowId::GeoA, true}, true, &GeoControls::TxtGeoMax, "40", ""},
     {{WindowId::GeoA, true},
@@ -127,11 +141,13 @@ const RunCase kRunCases[] = {
 
 TEST_F(GeoWindowTest, RunStopsAtTheFirstRefusalWithItsMessage) {
   for (const RunCase& c : kRunCases) {
-    SCOPED_TRACE(std::string(c.text) + (c.opening.metric ? " metric" : " imperial"));
+    SCOPED_TRACE(std::string(c.text) + (c.opening.metric ? " metric" : " imperial") +
+                 (c.stored == kHiddenTons ? ", 150 tons hidden" : ""));
     rec() = workbook::read_project_for_analysis(path_of("Sample Project.pvn"));
+    if (c.stored != nullptr) c.stored(rec());
     GeoWindow& w = open(c.opening.id, c.opening.metric);
     w.form()[w.controls().chkAuto]->setChecked(c.auto_size);
-    type(w, w.controls().*c.box, c.text);
+    if (c.box != nullptr) type(w, w.controls().*c.box, c.text);
     w.cmdRun_Click();
     const std::vector<std::string> expected =
         *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{};
@@ -144,8 +160,6 @@ TEST_F(GeoWindowTest, RunStopsAtTheFirstRefusalWithItsMessage) {
 // A text that shows no number is refused at Run with its box's message, in Geo A, B and T: the
 // text stays as typed (leaving the box too) and the project keeps the value it had.
 TEST_F(GeoWindowTest, RunRefusesATextThatShowsNoNumber) {
-  using Prepare = void (*)(model::ProjectRec&);
-  const Prepare per_ton = [](model::ProjectRec& r) { r.GeoA_UnitId = 12; };
   const Prepare tandem = [](model::ProjectRec& r) {
     r.GeoA_UnitId = 11;  // hydronic, in tandem with a per-ton unit
     r.GeoA_HydronicMode = 2;
@@ -164,7 +178,7 @@ TEST_F(GeoWindowTest, RunRefusesATextThatShowsNoNumber) {
   const Case cases[] = {
       {{WindowId::GeoA, false},
        true,
-       per_ton,
+       kPerTon,
        &GeoControls::txtUqty,
        "1 t",
        "Tons Outside of Valid Range of .1 - 99"},
@@ -334,6 +348,7 @@ TEST_F(GeoWindowTest, OnlyAValidRunDescribesTheUnfrozenColumnsOfItsSystem) {
     rec().System3_Type = 4;
     rec().System1_Freeze = 0;
     rec().System2_Freeze = 1;
+    rec().GeoA_UnitId = rec().GeoB_UnitId = 12;  // per ton: the quantity shows
     for (auto* d :
          {&rec().System1_Description, &rec().System2_Description, &rec().System3_Description})
       *d = "before";
@@ -404,6 +419,7 @@ TEST_F(GeoWindowTest, AnExponentCountsInTheChangeTest) {
     const char* typed;
     bool changed;
   };
+  rec().GeoB_UnitId = 12;  // per ton: the quantity shows
   rec().GeoB_Tons = model::Currency::from_double(10);
   for (const Entry e :
        {Entry{"1e1", false}, Entry{"1", true}, Entry{"1.0E+1", false}, Entry{"1e2", true}}) {
