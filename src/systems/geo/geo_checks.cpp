@@ -5,6 +5,7 @@
 #include "model/units/number_text.h"
 #include "systems/geo/geo_blocks.h"
 #include "systems/geo/geo_t_block.h"
+#include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
 
@@ -56,7 +57,7 @@ bool GeoCheckValues::holds(const RangeCheck& row) const {
     case kBoreGiven: return block_.auto_size.get(rec_) == 0;
     case kAutoSized: return block_.auto_size.get(rec_) == 1;
     case kFuelFired: return !electric_heater(heater_);
-    case kTandem: return rec_.GeoA_Tandem == 1;
+    case kTandem: return model::runs_second_unit(rec_);
     default: return false;
   }
 }

@@ -22,6 +22,7 @@
 #include "systems/geo/geo_checks.h"
 #include "systems/geo/geo_picture_panel.h"
 #include "program_state/analysis_session.h"
+#include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
 
@@ -197,7 +198,7 @@ void GeoWindow::Form_Activate() {
   show_entry_groups();
   const auto stored = [&](const Number& f) { return static_cast<model::Int16>(f.get(r)); };
   if (stored(block_.unit_id) != 0) choose_id(c_.comboUnit, stored(block_.unit_id));
-  if (hydronic() && r.GeoA_Tandem != 0 && r.GeoA_Unit2Id != 0)
+  if (hydronic() && model::runs_second_unit(r) && r.GeoA_Unit2Id != 0)
     choose_id(ComboUnit3, r.GeoA_Unit2Id);
   if (stored(block_.loop_id) != 0) choose_id(c_.comboLoop, stored(block_.loop_id));
   if (stored(block_.soil_id) != 0) choose_id(c_.comboSoil, stored(block_.soil_id));
@@ -313,7 +314,7 @@ void GeoWindow::tell_records() {
                                              stored(block_.loop_id)),
       systems::judged_record<model::SoilRec>(m, c_.comboSoil, model::soil_file_name(m.MetricFlag),
                                              stored(block_.soil_id))};
-  if (hydronic() && r.GeoA_Tandem != 0 && r.GeoA_Unit2Id != 0)
+  if (hydronic() && model::runs_second_unit(r) && r.GeoA_Unit2Id != 0)
     records.push_back(systems::judged_record<model::GeoUnitRec>(
         m, ComboUnit3, m.edition().unit_file, r.GeoA_Unit2Id));
   notices_.open(std::move(records));
