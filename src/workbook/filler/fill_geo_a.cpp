@@ -24,7 +24,7 @@ void put_second_unit(FillContext& ctx) {
     put(ctx, "D50", unit.StRatioLow);
     put(ctx, "D51", unit.StRatioHigh);
   }
-  repair_zero_quantity(p.GeoA_Unit2Tons);
+  repair_zero_quantity(ctx, model::number_field<&model::ProjectRec::GeoA_Unit2Tons>());
   put(ctx, "B53", p.GeoA_Unit2Tons);
   put(ctx, "B54", unit.ModelText);
   put(ctx, "B55", unit.SeriesText);
@@ -41,7 +41,7 @@ void fill_geo_a(FillContext& ctx) {
   put_unit(ctx, block);
   put_loop_and_soil(ctx, block, kGeoABLoopColumn);
   put(ctx, "F21", static_cast<model::Int16>(model::runs_second_unit(p) ? 1 : 0));
-  repair_aux_mode(block, ctx.model.FurnaceRec);
+  repair_aux_mode(ctx, block, ctx.model.FurnaceRec);
   put_auxiliary_heat(ctx, block, kGeoABEquipmentColumn);
   put_water_heater(ctx, kGeoABEquipmentColumn);
   put_second_unit(ctx);

@@ -88,14 +88,14 @@ void fill_geo_t(FillContext& ctx) {
   reread_t_unit(ctx, block.at<model::Int16>(&model::GeoRecordBlock::unit_id));
   reread_block_equipment(ctx, block);
 
-  repair_zero_quantity(block.at<model::Currency>(&model::GeoRecordBlock::tons));
+  repair_zero_quantity(ctx, block.fields.tons);
   block.put(ctx, "B3", &model::GeoRecordBlock::tons);
   put_unit(ctx, ctx.model.TUnitRec);
   put_capacity_limits(ctx, p);
   // N18 takes the project's hot-water generator choice with the loop, then the unit's hot-water
   // code in its place: the code is what the model tests.
   put_loop_and_soil(ctx, block, kGeoTLoopColumn);
-  repair_aux_mode(block, ctx.model.FurnaceRec);
+  repair_aux_mode(ctx, block, ctx.model.FurnaceRec);
   put_auxiliary_heat(ctx, block, kGeoTEquipmentColumn);
   put_water_heater(ctx, kGeoTEquipmentColumn);
   put(ctx, "N18", ctx.model.TUnitRec.HwCode);

@@ -24,8 +24,8 @@ bool is_pond_loop(const model::LoopRec& loop) {
 }  // namespace
 
 // Hidden channel: the repairs below write into the project, which the geo windows then show.
-void repair_zero_quantity(model::Currency& tons) {
-  if (tons == model::Currency{}) tons = model::Currency::from_raw(model::Currency::kScale);
+void repair_zero_quantity(FillContext& ctx, const model::NumberField<model::ProjectRec>& tons) {
+  if (tons.get(ctx.inputs()) == 0.0) ctx.repair(tons, 1.0);
 }
 
 void GeoSheetBlock::put(FillContext& ctx, CellAt cell,
@@ -59,7 +59,7 @@ void put_unit(FillContext& ctx, const GeoSheetBlock& block) {
   put(ctx, "F51", unit.VarSpeedFlag);
   put(ctx, "F52", unit.HydronicFlag);
   put(ctx, "F53", unit.StyleText);
-  repair_zero_quantity(block.at<model::Currency>(&model::GeoRecordBlock::tons));
+  repair_zero_quantity(ctx, block.fields.tons);
   block.put(ctx, "B3", &model::GeoRecordBlock::tons);
   put(ctx, "B4", unit.ModelText);
   put(ctx, "B5", unit.SeriesText);
@@ -98,9 +98,9 @@ void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col) {
   block.put(ctx, {20, col}, &model::GeoRecordBlock::loop_hybrid);
 }
 
-void repair_aux_mode(const GeoSheetBlock& block, const model::FurnaceRec& aux) {
-  model::Int32& mode = block.at<model::Int32>(&model::GeoRecordBlock::aux_mode);
-  if (mode == kAuxModeOfAppliance) mode = appliance_aux_mode(aux);
+void repair_aux_mode(FillContext& ctx, const GeoSheetBlock& block, const model::FurnaceRec& aux) {
+  if (block.at<model::Int32>(&model::GeoRecordBlock::aux_mode) == kAuxModeOfAppliance)
+    ctx.repair(block.fields.aux_mode, appliance_aux_mode(aux));
 }
 
 namespace {

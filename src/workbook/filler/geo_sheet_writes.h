@@ -37,7 +37,7 @@ inline constexpr int kGeoTLoopColumn = 14;        // N
 inline constexpr int kGeoTEquipmentColumn = 18;   // R
 
 // A quantity of 0 becomes 1: the sheets multiply every value of a unit by it.
-void repair_zero_quantity(model::Currency& tons);
+void repair_zero_quantity(FillContext& ctx, const model::NumberField<model::ProjectRec>& tons);
 
 // Reads the loop, soil, auxiliary appliance and water heater of the block, in this order.
 void reread_block_equipment(FillContext& ctx, const GeoSheetBlock& block);
@@ -58,7 +58,7 @@ void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col);
 
 // The mode 99 of the block repaired to the auxiliary appliance's own add-on mode, or to 0 when
 // the appliance has none.
-void repair_aux_mode(const GeoSheetBlock& block, const model::FurnaceRec& aux);
+void repair_aux_mode(FillContext& ctx, const GeoSheetBlock& block, const model::FurnaceRec& aux);
 
 // Rows 6 to 18 of the equipment column and the column to its right: the auxiliary appliance of
 // the model's furnace buffer as a furnace block, with the block's input and auxiliary mode.

@@ -25,6 +25,11 @@ const model::StoredFigure* FillContext::kept_out(model::SystemType type) const {
   return nullptr;
 }
 
+void FillContext::repair(const model::NumberField<model::ProjectRec>& field, double value) {
+  field.set(inputs(), value);
+  repaired.push_back(field);
+}
+
 bool FillContext::analyses(model::SystemType type) const {
   return model::compared(model.ProjectRec, type) && kept_out(type) == nullptr;
 }
@@ -37,19 +42,11 @@ model::ProjectRec analysed_project(const model::ProjectRec& rec,
   return analysed;
 }
 
-void keep_repairs(const model::ProjectRec& written, const model::ProjectRec& repaired,
-                  std::span<const model::StoredFigure> kept_out, model::ProjectRec& project) {
-  const auto keep = [&](const model::NumberField<model::ProjectRec>& field) {
-    if (field.get(repaired) != field.get(written) && !model::keeps_out(kept_out, field))
-      field.set(project, field.get(repaired));
-  };
-  for (const model::SystemKind& kind : model::kSystemKinds) {
-    if (kind.geo == nullptr) continue;
-    keep(kind.geo->tons);
-    keep(kind.geo->aux_mode);
-  }
-  keep(model::number_field<&model::ProjectRec::GeoA_Unit2Tons>());
-  keep(model::number_field<&model::ProjectRec::HeatPump_AuxMode>());
+void keep_repairs(std::span<const model::NumberField<model::ProjectRec>> fields,
+                  const model::ProjectRec& repaired, std::span<const model::StoredFigure> kept_out,
+                  model::ProjectRec& project) {
+  for (const model::NumberField<model::ProjectRec>& field : fields)
+    if (!model::keeps_out(kept_out, field)) field.set(project, field.get(repaired));
 }
 
 }  // namespace pellavan::workbook
