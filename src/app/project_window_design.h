@@ -517,7 +517,6 @@ inline constexpr auto kChecks =
 inline constexpr RangeCheck kRatioBox[] = {{
     .name = "sensible ratio, typed",
     .field = number_field<&ProjectRec::Loads_SensibleRatio>(),
-    .value = loads::kSensibleRatio,
     .when = loads::kRatioMode,
     .imperial = {loads::kLowestRatio, loads::kHighestTypedRatio},
     .text = "S/T Ratio Outside of Valid Range of .60 - .90",
