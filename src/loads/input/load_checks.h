@@ -11,6 +11,11 @@
 
 namespace pellavan::loads {
 
+// The load corrections' scroll bars: from lowest to highest, set to the middle at first.
+inline constexpr int kLowestCorrection = 1;
+inline constexpr int kHighestCorrection = 5;
+inline constexpr int kMiddleCorrection = 3;
+
 inline constexpr int kRatioMode = 1;  // the row applies while the ratio is entered
 
 // Bounds of the sensible load: cooling load x 0.6 and x 0.99.

@@ -37,10 +37,8 @@ void GeoWindow::drop_full_hot_water_heater() {
 
 int GeoWindow::current_mode() const {
   if (!hydronic()) return 0;
-  if (form()[optHydroHybrid1]->isChecked()) return 1;
-  if (form()[optHydroHybrid2]->isChecked()) return 2;
-  if (form()[optHydroHybrid3]->isChecked()) return 3;
-  if (form()[optGeoOnly]->isChecked()) return 4;
+  for (std::size_t i = 0; i < kHydronicModeHandles.size(); ++i)
+    if (form()[kHydronicModeHandles[i]]->isChecked()) return kHydronicModeOptions[i].mode;
   return 0;
 }
 
