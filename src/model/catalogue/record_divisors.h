@@ -88,10 +88,22 @@ template <class R>
   return detail::all_plausible({r.AnnualEff.to_double(), r.FuelBtu.to_double()});
 }
 
-// The capacities at the rating points, the well-water corrections and the pond loop's length.
+// The elements of GeoUnitRec::Perf the sheets divide by, each with its label in the workbook
+// (stage "h-"/"l-", entering water low/high, "ht" heating, "cl" cooling): the capacities at the
+// rating points, the well-water corrections and the pond loop's length.
+struct GeoPerfElement {
+  int k;
+  const char* label;
+};
+inline constexpr GeoPerfElement kGeoUnitDivisors[] = {
+    {1, "h-l ht cap"},   {4, "h-h ht cap"},   {7, "h-l cl cap"},  {10, "h-h cl cap"},
+    {16, "h-h cap cor"}, {19, "h-c cap cor"}, {23, "pond lp ft"}, {24, "l-l ht cap"},
+    {27, "l-h ht cap"},  {30, "l-l cl cap"},  {33, "l-h cl cap"}, {38, "l-h cap cor"},
+    {41, "l-c cap cor"}};
+
 [[nodiscard]] inline bool divisors_plausible(const GeoUnitRec& r) {
-  for (const int k : {1, 4, 7, 10, 16, 19, 23, 24, 27, 30, 33, 38, 41})
-    if (!detail::at_least_smallest(r.Perf(k).to_double())) return false;
+  for (const GeoPerfElement& e : kGeoUnitDivisors)
+    if (!detail::at_least_smallest(r.Perf(e.k).to_double())) return false;
   return true;
 }
 
