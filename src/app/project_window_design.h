@@ -91,7 +91,8 @@ struct GainNames {
                         .help_line = help,
                         .help_when = HelpWhen::Focus,
                         .tab_index = tab,
-                        .scroll = {1, 5, 3}},
+                        .scroll = {loads::kLowestCorrection, loads::kHighestCorrection,
+                                   loads::kMiddleCorrection}},
           design_label(n.high, "High", "fraGains", 4650, top + 330, 600)};
 }
 [[nodiscard]] constexpr ControlDesign page_button(const char* name, const char* text,
@@ -517,7 +518,6 @@ inline constexpr auto kChecks =
 inline constexpr RangeCheck kRatioBox[] = {{
     .name = "sensible ratio, typed",
     .field = number_field<&ProjectRec::Loads_SensibleRatio>(),
-    .value = loads::kSensibleRatio,
     .when = loads::kRatioMode,
     .imperial = {loads::kLowestRatio, loads::kHighestTypedRatio},
     .text = "S/T Ratio Outside of Valid Range of .60 - .90",

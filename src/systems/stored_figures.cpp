@@ -9,6 +9,7 @@
 #include "model/catalogue/catalogue_cache.h"
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
+#include "model/project/geo_tandem.h"
 #include "model/project/system_kinds.h"
 #include "model/text/cp1252.h"
 #include "systems/conventional/coil_combinations.h"
@@ -19,6 +20,7 @@
 #include "systems/geo/geo_checks.h"
 #include "systems/geo/geo_t_block.h"
 #include "systems/geo/geo_t_capacity_limits.h"
+#include "systems/geo/hydronic_modes.h"
 #include "systems/record_fault.h"
 #include "systems/system_records.h"
 
@@ -42,10 +44,23 @@ using model::setting;
 
 // The values each kind of control can hold.
 constexpr double kCheckBox[] = {0, 1};
-// The load corrections' scroll bars run from 1 to 5; 0 stands for 3, their middle.
-constexpr double kLoadCorrection[] = {0, 1, 2, 3, 4, 5};
-// Geo A's hydronic application: none, or one of its four options.
-constexpr double kHydronicModes[] = {0, 1, 2, 3, 4};
+// The values a list's entries store, after 0 for none chosen.
+template <class Entry, std::size_t N, class Stored>
+constexpr std::array<double, N + 1> none_or(const Entry (&entries)[N], Stored stored) {
+  std::array<double, N + 1> values{};
+  for (std::size_t i = 0; i < N; ++i) values[i + 1] = stored(entries[i]);
+  return values;
+}
+// The load corrections' scroll bars, after 0, which stands for their middle.
+constexpr auto kLoadCorrection = [] {
+  std::array<double, loads::kHighestCorrection - loads::kLowestCorrection + 2> values{};
+  for (std::size_t i = 1; i < values.size(); ++i)
+    values[i] = loads::kLowestCorrection + static_cast<double>(i - 1);
+  return values;
+}();
+// Geo A's hydronic application: none, or one of its options.
+constexpr auto kHydronicModes =
+    none_or(geo::kHydronicModeOptions, [](const geo::HydronicModeOption& o) { return o.mode; });
 
 constexpr RangeCheck kLoadSettings[] = {
     setting("Continuous Fan Choice", number_field<&ProjectRec::Loads_ContFan>(), kCheckBox),
@@ -73,14 +88,9 @@ constexpr RangeCheck kGeoAModes[] = {
     setting("Tandem Choice", number_field<&ProjectRec::GeoA_Tandem>(), kCheckBox)};
 
 // Geo T's capacity limits: the fractions of its lists, or 0 where none was stored yet.
-template <std::size_t N>
-constexpr std::array<double, N + 1> fractions_or_none(const int (&items)[N]) {
-  std::array<double, N + 1> fractions{};
-  for (std::size_t i = 0; i < N; ++i) fractions[i + 1] = items[i] / 10.0;
-  return fractions;
-}
-constexpr auto kMaximumFractions = fractions_or_none(geo::kMaximumItems);
-constexpr auto kMinimumFractions = fractions_or_none(geo::kMinimumItems);
+constexpr double fraction(int item) { return item / 10.0; }
+constexpr auto kMaximumFractions = none_or(geo::kMaximumItems, fraction);
+constexpr auto kMinimumFractions = none_or(geo::kMinimumItems, fraction);
 constexpr RangeCheck kGeoTLimits[] = {
     setting("Heating Capacity Limit", number_field<&ProjectRec::GeoT_HeatCapMin>(),
             kMinimumFractions),
@@ -98,7 +108,8 @@ constexpr auto kCoilConditionChoices = [] {
   for (std::size_t i = 0; i < factors.size(); ++i) factors[i] = kCoilConditions[i].id / 10.0;
   return factors;
 }();
-constexpr double kCoilQualityChoices[] = {0, 1, 2, 3};
+constexpr auto kCoilQualityChoices =
+    none_or(kStandardCoils, [](const CoilListEntry& e) { return e.id; });
 constexpr std::array<RangeCheck, 2> coil_settings(const ConventionalBlock& b) {
   return {setting("Outdoor Coil Condition", b.coil_condition, kCoilConditionChoices),
           setting("Indoor Coil Combination", b.coil_quality, kCoilQualityChoices)};
@@ -150,7 +161,7 @@ void add_geo(ModelState& m, const geo::GeoBlock& block,
   const std::string heater =
       record_name<model::FurnaceRec>(m, record_file(m, RecordKind::Furnace), id(block.aux_id));
   // Geo A's second unit in a tandem mode alone: its list is hidden in the others.
-  const bool second_unit = block.kind->type == SystemType::GeoA && rec.GeoA_Tandem == 1;
+  const bool second_unit = block.kind->type == SystemType::GeoA && model::runs_second_unit(rec);
   const bool geo_t = block.kind->type == SystemType::GeoT;
   const geo::UnitTypes types{
       .unit = geo_t ? unit_type<model::TUnitRec>(m, RecordKind::TUnit, id(block.unit_id))

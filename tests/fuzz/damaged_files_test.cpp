@@ -229,6 +229,7 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        {}},
       {"Geo A without tandem, its hidden second unit naming no record",
        [](ProjectRec& p) {
+         p.GeoA_HydronicMode = 1;
          p.GeoA_Tandem = 0;
          p.GeoA_Unit2Id = 999;
        },
@@ -407,6 +408,7 @@ TEST_F(DamagedFilesTest, AFigureItsWindowHidesMovesNoResult) {
 TEST_F(DamagedFilesTest, TheFillRepairsTheProjectButNoFigureKeptOut) {
   ProjectRec p = sample;
   p.GeoA_AuxMode = 99;  // the auxiliary's own mode
+  p.GeoA_HydronicMode = 1;
   p.GeoA_Tandem = 0;
   p.GeoA_Unit2Tons = model::Currency{};  // no tandem: any quantity, repaired to 1
   p.GeoB_UnitId = 12;                    // per ton,

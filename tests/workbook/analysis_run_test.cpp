@@ -160,6 +160,28 @@ TEST_F(AnalysisRunTest, EveryCellOfEveryProjectKeepsItsValue) {
   }
 }
 
+// A file whose tandem flag disagrees with its hydronic mode is costed as its mode: a stand-alone
+// mode with the flag set as a stand-alone, a tandem mode without it as a tandem.
+TEST_F(AnalysisRunTest, TheHydronicModeAloneTellsATandem) {
+  const model::ProjectRec tandem =
+      read_project_for_analysis(pellavan::testing::set_project_file("minneapolis_tandem"));
+  const auto snapshot_of = [&](model::Int16 mode, model::Int16 flag) {
+    ProjectAnalysis a(model.program_folder);
+    a.model.ProjectRec = tandem;
+    a.model.ProjectRec.GeoA_HydronicMode = mode;
+    a.model.ProjectRec.GeoA_Tandem = flag;
+    EXPECT_TRUE(a.run().usable());
+    return snapshot(a);
+  };
+  // Each mode and the flag a save of it stores.
+  const struct { model::Int16 mode, flag; } saved[] = {{1, 0}, {2, 1}, {3, 1}, {4, 0}};
+  for (const auto& m : saved) {
+    SCOPED_TRACE(m.mode);
+    EXPECT_TRUE(same(snapshot_of(m.mode, static_cast<model::Int16>(1 - m.flag)),
+                     snapshot_of(m.mode, m.flag)));
+  }
+}
+
 // A job lands on one answer wherever its recalculation starts: from the template's state, with
 // every backup carrying its bins alone, or from another project's settled book, a well-water one's
 // too (its unused loop temperatures far below zero); and it settles.

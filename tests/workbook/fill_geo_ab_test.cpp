@@ -34,6 +34,7 @@ class FillGeoTest : public testing::FillerTest {
     p.GeoA_AuxInput = 120000;
     p.GeoA_AuxMode = 1;
     p.GeoA_WaterHeaterId = 4;
+    p.GeoA_HydronicMode = 2;
     p.GeoA_Tandem = 1;
     p.GeoA_Unit2Id = 4;
     p.GeoA_Unit2Tons = money(1);
@@ -201,6 +202,7 @@ TEST_F(FillGeoTest, ZeroQuantitiesBecomeOneInTheSheetAndTheProject) {
   model::ProjectRec& p = model.ProjectRec;
   p.GeoA_Tons = money(0);
   p.GeoA_Unit2Tons = money(0);
+  p.GeoA_HydronicMode = 1;
   p.GeoA_Tandem = 0;
   p.GeoB_Tons = money(0);
   fill_geo_a(ctx);
@@ -236,6 +238,7 @@ TEST_F(FillGeoTest, AnApplianceWithoutADefaultModeSupplements) {
 
 TEST_F(FillGeoTest, WithoutTandemTheSecondUnitLeavesTheSensibleShares) {
   model::ProjectRec& p = model.ProjectRec;
+  p.GeoA_HydronicMode = 1;
   p.GeoA_Tandem = 0;
   p.GeoA_Unit2Id = 1;  // a unit of other shares, written into rows 53-101 all the same
   fill_geo_a(ctx);

@@ -11,19 +11,10 @@
 
 namespace pellavan::loads {
 
-enum LoadValue : int {
-  kHeatLoad = 1,
-  kHeatDeltaT,
-  kCoolLoad,
-  kCoolDeltaT,
-  kDhwTemp,
-  kDhwUsers,
-  kHeatSetPoint,
-  kCoolSetPoint,
-  kCoolStart,
-  kSensibleRatio,
-  kSensibleLoad,
-};
+// The load corrections' scroll bars: from lowest to highest, set to the middle at first.
+inline constexpr int kLowestCorrection = 1;
+inline constexpr int kHighestCorrection = 5;
+inline constexpr int kMiddleCorrection = 3;
 
 inline constexpr int kRatioMode = 1;  // the row applies while the ratio is entered
 
@@ -51,7 +42,6 @@ struct LoadBoxes {
   return {{
       {.name = "heating load",
        .field = model::number_field<&model::ProjectRec::Loads_HeatLoad>(),
-       .value = kHeatLoad,
        .quantity = Quantity::Capacity,
        .imperial = {1000, 999999},
        .metric = Range{0, 292},
@@ -60,7 +50,6 @@ struct LoadBoxes {
        .words = "Heating Load"},
       {.name = "heating delta T",
        .field = model::number_field<&model::ProjectRec::Loads_HeatDeltaT>(),
-       .value = kHeatDeltaT,
        .imperial = {10, 125},
        .text = "Heating Delta T Outside of Valid Range of 10 - 125",
        .focus = b.heat_delta_t,
@@ -68,7 +57,6 @@ struct LoadBoxes {
        .shown_as = Quantity::TemperatureDifference},
       {.name = "cooling load",
        .field = model::number_field<&model::ProjectRec::Loads_CoolLoad>(),
-       .value = kCoolLoad,
        .quantity = Quantity::Capacity,
        .imperial = {1000, 999999},
        .metric = Range{0, 292},
@@ -77,7 +65,6 @@ struct LoadBoxes {
        .words = "Cooling Load"},
       {.name = "cooling delta T",
        .field = model::number_field<&model::ProjectRec::Loads_CoolDeltaT>(),
-       .value = kCoolDeltaT,
        .imperial = {5, 50},
        .text = "Cooling Delta T Outside of Valid Range of 5 - 50",
        .focus = b.cool_delta_t,
@@ -85,7 +72,6 @@ struct LoadBoxes {
        .shown_as = Quantity::TemperatureDifference},
       {.name = "hot water",
        .field = model::number_field<&model::ProjectRec::Loads_DhwTemp>(),
-       .value = kDhwTemp,
        .quantity = Quantity::Temperature,
        .imperial = {120, 136},
        .text = "Hot Water Temp Outside of Valid Range of 120F - 136F",
@@ -95,14 +81,12 @@ struct LoadBoxes {
        .binds_analysis = false},
       {.name = "occupants",
        .field = model::number_field<&model::ProjectRec::Loads_DhwUsers>(),
-       .value = kDhwUsers,
        .imperial = {0, 50},
        .text = "Number of Occupants Outside of Valid Range of 0 - 50",
        .focus = b.occupants,
        .words = "Number of Occupants"},
       {.name = "heating set point",
        .field = model::number_field<&model::ProjectRec::Loads_HeatSetPoint>(),
-       .value = kHeatSetPoint,
        .imperial = {50, 80},
        .text = "Heating Set Point Outside of Valid Range of 50 - 80",
        .focus = b.heat_set_point,
@@ -110,7 +94,6 @@ struct LoadBoxes {
        .shown_as = Quantity::Temperature},
       {.name = "cooling set point",
        .field = model::number_field<&model::ProjectRec::Loads_CoolSetPoint>(),
-       .value = kCoolSetPoint,
        .imperial = {70, 90},
        .text = "Cooling Set Point Outside of Valid Range of 70 - 90",
        .focus = b.cool_set_point,
@@ -118,7 +101,6 @@ struct LoadBoxes {
        .shown_as = Quantity::Temperature},
       {.name = "start cooling",
        .field = model::number_field<&model::ProjectRec::Loads_CoolStart>(),
-       .value = kCoolStart,
        .imperial = {20, 100},
        .text = "Start Cooling Point Outside of Valid Range of 20 - 100",
        .focus = b.cool_start,
@@ -126,7 +108,6 @@ struct LoadBoxes {
        .shown_as = Quantity::Temperature},
       {.name = "sensible ratio",
        .field = model::number_field<&model::ProjectRec::Loads_SensibleRatio>(),
-       .value = kSensibleRatio,
        .when = kRatioMode,
        .imperial = {kLowestRatio, kHighestRatio},
        .text = "S/T Ratio Outside of Valid Range of .60 - .99",
@@ -136,7 +117,6 @@ struct LoadBoxes {
        .words = "S/T Ratio"},
       {.name = "sensible load",
        .field = model::number_field<&model::ProjectRec::Loads_SensibleLoad>(),
-       .value = kSensibleLoad,
        .quantity = Quantity::Capacity,
        .imperial = {.low_from = kSensibleLow, .high_from = kSensibleHigh},
        .text = "Sensible Cooling Outside of Valid Range of {low} to {high}",

@@ -97,7 +97,6 @@ constexpr model::RangeCheck rate_check(int i, model::ControlRef box) {
   const bool inflation = kRateFields[i].inflation;
   return {.name = inflation ? "inflation rate" : "price",
           .field = kRateFields[i].project,
-          .value = i,
           .imperial = inflation ? model::Range{-0.99, 0.99} : model::Range{0, 10000},
           .text = inflation ? "Inflation Rate Outside of Valid Range of -99% to 99%"
                             : "One or More Rates Outside of Valid Range of 0 to 10,000",
@@ -133,7 +132,7 @@ void rates_to_file(const ProjectRec& rates, const model::UnitOptions& units, Rat
 // A rate file's values into the rate block of `rates` (the rest of it unchanged).
 void rates_from_file(const RatesRec& file, ProjectRec& rates);
 
-// Each row checks the value of kRateFields[row.value].
+// Each row checks the stored value of its field.
 class RateCheckValues : public model::CheckValues {
  public:
   explicit RateCheckValues(const ProjectRec& rec) : rec_(rec) {}

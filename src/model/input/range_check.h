@@ -1,13 +1,14 @@
 #pragma once
 // Validation tables: a window's range checks as ordered rows, run by one routine that reports
 // the first value outside its range. A row names the record field it checks, how the window's
-// CheckValues reads it (an id it understands), the kind of quantity whose display mode picks its
-// bounds, the bounds of each mode (inclusive; a lower bound may be exclusive), an optional
-// condition, the message of each mode, its title and icon, and the control to give the focus to.
+// CheckValues reads it where it reads more than the field (an id it understands), the kind of
+// quantity whose display mode picks its bounds, the bounds of each mode (inclusive; a lower bound
+// may be exclusive), an optional condition, the message of each mode, its title and icon, and the
+// control to give the focus to.
 //
 //   constexpr RangeCheck kChecks[] = {
 //       {.name = "heating load", .field = number_field<&ProjectRec::Loads_HeatLoad>(),
-//        .value = kHeatLoad, .quantity = Quantity::Capacity, .imperial = {1000, 999999},
+//        .quantity = Quantity::Capacity, .imperial = {1000, 999999},
 //        .metric = Range{0, 292},
 //        .text = "Heating Load Outside of Valid Range of {low} - {high}"},
 //       {.name = "depth, vertical loop", .field = block.depth, .value = kDepth,

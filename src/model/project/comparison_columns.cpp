@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/project/geo_tandem.h"
 #include "model/project/project_tags.h"
 #include "model/text/ascii.h"
 #include "model/text/cp1252.h"
@@ -104,8 +105,8 @@ std::string ComparisonColumns::built_description(SystemType kind, const ProjectR
   if (system.conventional != nullptr)
     return without_nuls_trimmed(system.conventional->described_name.get(rec)) + " System";
   std::string text = without_nuls_trimmed(system.geo->unit_name.get(rec)) + " / ";
-  const bool two_units = rec.GeoA_HydronicMode == 2 || rec.GeoA_HydronicMode == 3;
-  if (kind == SystemType::GeoA && two_units) text += name_text(rec.GeoA_Unit2Name) + " / ";
+  if (kind == SystemType::GeoA && runs_second_unit(rec))
+    text += name_text(rec.GeoA_Unit2Name) + " / ";
   const auto row = static_cast<std::size_t>(&system - kSystemKinds.data());
   return text + without_nuls_trimmed(loop_texts_[row]);
 }

@@ -125,4 +125,9 @@ bool may_remove_journal(const FileIdentity& journal, const FileIdentity& file, b
   return disk == JournalDisk::kThis || (disk == JournalDisk::kPerhapsThis && finished);
 }
 
+bool is_earlier_file_here(const FileIdentity& journal, const FileIdentity& file) {
+  return !is_same_file(journal, file) && journal.file_system == file.file_system &&
+         has_own_id(file) && journal_disk(journal, file) == JournalDisk::kThis;
+}
+
 }  // namespace pellavan::model

@@ -56,4 +56,9 @@ enum class JournalDisk { kThis, kPerhapsThis, kAnother };
 [[nodiscard]] bool may_remove_journal(const FileIdentity& journal, const FileIdentity& file,
                                       bool finished);
 
+// True when `journal` names an earlier file of file's inode number on file's very disk, whose
+// journal may go on behalf of file: another file, on file's disk (kThis) by a file system id of
+// its own; an id made of the device number tells no disk from another given that number later.
+[[nodiscard]] bool is_earlier_file_here(const FileIdentity& journal, const FileIdentity& file);
+
 }  // namespace pellavan::model

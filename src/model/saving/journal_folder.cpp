@@ -204,10 +204,7 @@ void JournalFolder::remove_earlier(const FileIdentity& file) const {
     std::error_code ec;
     const auto bytes = read_own(folder_.get(), name, ec);
     const auto journal = bytes ? decode_journal(*bytes) : std::nullopt;
-    // Of a file gone from this very disk, not from a copy of it or its original.
-    if (journal && !is_same_file(journal->file, file) &&
-        may_remove_journal(journal->file, file, false))
-      earlier.push_back(name);
+    if (journal && is_earlier_file_here(journal->file, file)) earlier.push_back(name);
   }
   ::closedir(listing);
   for (const std::string& name : earlier) remove(name);

@@ -73,8 +73,8 @@ class JournalFolder {
   // (may_remove_journal); what a write of it cut off left aside goes in any case.
   void remove_for(const std::string& name, const FileIdentity& file, bool finished) const;
 
-  // Removes the journals of earlier files that had the file's inode number on its disk (by the
-  // same rule): those files are gone, and their journals would never be found again.
+  // Removes the journals of earlier files that had the file's inode number on its disk
+  // (is_earlier_file_here): those files are gone, and their journals would never be found again.
   void remove_earlier(const FileIdentity& file) const;
 
   // The user's turn at the file (file_lock.h).

@@ -6,8 +6,10 @@
 namespace pellavan::systems {
 
 std::vector<CoilEntry> coil_set(bool variable_speed) {
-  if (variable_speed) return {{"Fan Coil", 1}, {"Std Furnace", 2}, {"Hi-Eff Furnace", 3}};
-  return {{"Best", 1}, {"Standard", 2}, {"Builder", 3}};
+  std::vector<CoilEntry> set;
+  for (const CoilListEntry& e : variable_speed ? kVariableSpeedCoils : kStandardCoils)
+    set.push_back({e.text, e.id});
+  return set;
 }
 
 std::optional<int> coil_condition_entry(double factor) {

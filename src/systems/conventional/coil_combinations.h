@@ -4,6 +4,7 @@
 // else the efficiency class after the first "-": below 90 a standard furnace, else a
 // high-efficiency one). The item data of each entry is the stored combination, 1 to 3.
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,13 +22,22 @@ struct CoilChoice {
   int selected = 0;  // the id to select; 0: none
 };
 
-// The outdoor coil's conditions, item data ten times the stored factor (0, 0.5, 1, 1.5).
-struct CoilConditionEntry {
+// An entry of a coil list: its text and item data.
+struct CoilListEntry {
   const char* text;
   int id;
 };
-inline constexpr CoilConditionEntry kCoilConditions[] = {
+// The outdoor coil's conditions, item data ten times the stored factor (0, 0.5, 1, 1.5).
+inline constexpr CoilListEntry kCoilConditions[] = {
     {"New", 0}, {"Clean", 5}, {"Average", 10}, {"Dirty", 15}};
+// The indoor-coil combinations of a standard blower and of a variable-speed one.
+inline constexpr CoilListEntry kStandardCoils[] = {{"Best", 1}, {"Standard", 2}, {"Builder", 3}};
+inline constexpr CoilListEntry kVariableSpeedCoils[] = {
+    {"Fan Coil", 1}, {"Std Furnace", 2}, {"Hi-Eff Furnace", 3}};
+static_assert(std::size(kStandardCoils) == std::size(kVariableSpeedCoils) &&
+              kStandardCoils[0].id == kVariableSpeedCoils[0].id &&
+              kStandardCoils[1].id == kVariableSpeedCoils[1].id &&
+              kStandardCoils[2].id == kVariableSpeedCoils[2].id);
 
 inline constexpr const char* kVspdCaption = "Indoor Combination - Vspd Fan";
 inline constexpr const char* kStdCaption = "Indoor Combination - Std Fan";

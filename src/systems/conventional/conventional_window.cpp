@@ -356,8 +356,7 @@ void ConventionalWindow::refill_coil_list(QComboBox* list, const CoilChoice& cho
 void ConventionalWindow::fill_coil_conditions(QComboBox* list) {
   const QSignalBlocker quiet(list);
   list->clear();
-  for (const CoilConditionEntry& e : kCoilConditions)
-    list->addItem(QString::fromUtf8(e.text), e.id);
+  for (const CoilListEntry& e : kCoilConditions) list->addItem(QString::fromUtf8(e.text), e.id);
   list->setCurrentIndex(-1);
 }
 

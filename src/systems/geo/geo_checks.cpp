@@ -5,6 +5,7 @@
 #include "model/units/number_text.h"
 #include "systems/geo/geo_blocks.h"
 #include "systems/geo/geo_t_block.h"
+#include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
 
@@ -58,7 +59,7 @@ bool GeoCheckValues::holds(const RangeCheck& row) const {
     case kFuelFired: return !electric_heater(heater_);
     case kUnitShown: return model::quantity_shown(block_.kind->type, types_.unit);
     case kSecondUnitShown:
-      return rec_.GeoA_Tandem == 1 && model::quantity_shown(types_.second_unit);
+      return model::runs_second_unit(rec_) && model::quantity_shown(types_.second_unit);
     default: return false;
   }
 }

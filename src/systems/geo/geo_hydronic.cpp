@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "sheet_view/spreadsheet_control.h"
 #include "systems/geo/geo_window.h"
+#include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
 
@@ -36,17 +37,12 @@ void GeoWindow::drop_full_hot_water_heater() {
 
 int GeoWindow::current_mode() const {
   if (!hydronic()) return 0;
-  if (form()[optHydroHybrid1]->isChecked()) return 1;
-  if (form()[optHydroHybrid2]->isChecked()) return 2;
-  if (form()[optHydroHybrid3]->isChecked()) return 3;
-  if (form()[optGeoOnly]->isChecked()) return 4;
+  for (std::size_t i = 0; i < kHydronicModeHandles.size(); ++i)
+    if (form()[kHydronicModeHandles[i]]->isChecked()) return kHydronicModeOptions[i].mode;
   return 0;
 }
 
-bool GeoWindow::tandem_mode() const {
-  const int mode = current_mode();
-  return mode == 2 || mode == 3;
-}
+bool GeoWindow::tandem_mode() const { return model::is_tandem_mode(current_mode()); }
 
 // A mode picked: the second unit's record is told only in a mode that uses it.
 void GeoWindow::mode_change_test() {
@@ -134,7 +130,7 @@ void GeoWindow::restore_hydronic_mode() {
   const model::ProjectRec& r = rec();
   const int mode = r.GeoA_HydronicMode;
   const bool hydronic_unit = !form()[frmHydroHybrid]->isHidden();
-  if ((mode == 2 || mode == 3) && r.GeoA_Tandem == 1) {
+  if (model::runs_second_unit(r)) {
     form()[frmHydroHybrid]->show();
     form()[cmdHydroHelp]->show();
     form()[ComboUnit3]->show();

@@ -24,6 +24,7 @@
 #include "systems/geo/geo_picture_panel.h"
 #include "systems/system_records.h"
 #include "program_state/analysis_session.h"
+#include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
 
@@ -205,7 +206,7 @@ void GeoWindow::Form_Activate() {
   show_entry_groups();
   const auto stored = [&](const Number& f) { return static_cast<model::Int16>(f.get(r)); };
   if (stored(block_.unit_id) != 0) choose_id(c_.comboUnit, stored(block_.unit_id));
-  if (hydronic() && r.GeoA_Tandem != 0 && r.GeoA_Unit2Id != 0)
+  if (hydronic() && model::runs_second_unit(r) && r.GeoA_Unit2Id != 0)
     choose_id(ComboUnit3, r.GeoA_Unit2Id);
   if (stored(block_.loop_id) != 0) choose_id(c_.comboLoop, stored(block_.loop_id));
   if (stored(block_.soil_id) != 0) choose_id(c_.comboSoil, stored(block_.soil_id));
@@ -326,7 +327,7 @@ void GeoWindow::tell_records() {
   for (const systems::SystemRecord& record :
        systems::geo_records(block_, record_lists(c_, hydronic()))) {
     // The second unit of a block stored outside the tandem modes is no record of the project's.
-    if (record.tandem_only && rec().GeoA_Tandem == 0) continue;
+    if (record.tandem_only && !model::runs_second_unit(rec())) continue;
     records.push_back(systems::judged_record(state_.model, record));
   }
   notices_.open(std::move(records));

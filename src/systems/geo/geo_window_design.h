@@ -12,6 +12,7 @@
 #include "platform/window_design.h"
 #include "systems/geo/geo_blocks.h"
 #include "systems/geo/geo_checks.h"
+#include "systems/geo/hydronic_modes.h"
 
 namespace pellavan::geo {
 
@@ -352,6 +353,13 @@ inline constexpr TextBoxHandle txtHybridUqty{kGeoAControls, "txtHybridUqty"};
 inline constexpr LabelHandle lblHybridTons{kGeoAControls, "lblHybridTons"};
 inline constexpr platform::FrameHandle frmHydroHybrid{kGeoAControls, "frmHydroHybrid"};
 inline constexpr LabelHandle Label40{kGeoAControls, "Label40"};
+
+// The hydronic options, in the order of kHydronicModeOptions.
+inline constexpr std::array<OptionHandle, std::size(kHydronicModeOptions)> kHydronicModeHandles = {
+    OptionHandle{kGeoAControls, kHydronicModeOptions[0].option},
+    OptionHandle{kGeoAControls, kHydronicModeOptions[1].option},
+    OptionHandle{kGeoAControls, kHydronicModeOptions[2].option},
+    OptionHandle{kGeoAControls, kHydronicModeOptions[3].option}};
 
 using model::Quantity;
 

@@ -93,24 +93,25 @@ bool ResultView::rests_on_refused_figure(const workbook::FillOutcome& outcome) c
   return !outcome.concerning(system()).refused_figures.empty();
 }
 
+void ResultView::back_to_before_run() {
+  form_[c_.cmdDone]->setEnabled(true);
+  form_[c_.cmdRun]->setEnabled(true);
+  form_[c_.lblWait]->hide();
+  form_[c_.cmdRun]->setFocus();
+}
+
 bool ResultView::fill(QWidget* window, bool zoom_back, bool told) {
   timer_.stop();
+  // A message instead of results (a load calculation that failed; a warning or the window
+  // naming a refused figure): the window stays as it was before Run.
   if (state_.analysis().refuse_failed_loads(window)) {
-    // The message instead of results: the window stays as it was before Run.
-    form_[c_.cmdDone]->setEnabled(true);
-    form_[c_.cmdRun]->setEnabled(true);
-    form_[c_.lblWait]->hide();
-    form_[c_.cmdRun]->setFocus();
+    back_to_before_run();
     return false;
   }
   const workbook::FillOutcome outcome =
       state_.analysis().Fill_ReportWorkbook(window, state_.ProjectFileTitle, system());
   if (told || rests_on_refused_figure(outcome)) {
-    // Its warning or the window named the figure: no results of the system are shown.
-    form_[c_.cmdDone]->setEnabled(true);
-    form_[c_.cmdRun]->setEnabled(true);
-    form_[c_.lblWait]->hide();
-    form_[c_.cmdRun]->setFocus();
+    back_to_before_run();
     return false;
   }
   if (zoom_back) state_.analysis().F1Book1().ViewZoom(100);

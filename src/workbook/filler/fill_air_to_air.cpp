@@ -72,7 +72,8 @@ void fill_air_to_air(FillContext& ctx) {
   reread_water_heater(ctx, p.HeatPump_WaterHeaterId);
   // The project keeps the backup's own mode from now on; a later save stores it.
   if (p.HeatPump_AuxMode == kAuxModeOfAppliance)
-    p.HeatPump_AuxMode = appliance_aux_mode(ctx.model.FurnaceRec);
+    ctx.repair(model::number_field<&model::ProjectRec::HeatPump_AuxMode>(),
+               appliance_aux_mode(ctx.model.FurnaceRec));
 
   put_furnace_block(ctx, 4, 2, p.HeatPump_BackupInput, ctx.model.FurnaceRec,
                     p.HeatPump_AuxMode);  // B4

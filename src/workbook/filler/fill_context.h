@@ -84,6 +84,11 @@ struct FillContext {
   std::optional<model::ProjectRec> analysed;
   // What the steps write from and repair: the analysed project, else the project itself.
   [[nodiscard]] model::ProjectRec& inputs() { return analysed ? *analysed : model.ProjectRec; }
+  // The fields the steps repaired (repair()), which the project keeps (keep_repairs).
+  std::vector<model::NumberField<model::ProjectRec>> repaired;
+  // Sets a field of the inputs to what a step repairs it to, and notes the field unless the
+  // system being filled is kept out.
+  void repair(const model::NumberField<model::ProjectRec>& field, double value);
 
   // The first figure or record kept out that a system rests on, if any (refused_figures.cpp).
   [[nodiscard]] const model::StoredFigure* kept_out(model::SystemType type) const;

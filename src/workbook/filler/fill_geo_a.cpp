@@ -1,5 +1,6 @@
 // Geo A: unit, loop, soil, auxiliary appliance, water heater and the second unit of a tandem.
 #include "model/input/geo_inputs.h"
+#include "model/project/geo_tandem.h"
 #include "workbook/filler/catalogue_rereads.h"
 #include "workbook/filler/cell_writes.h"
 #include "workbook/filler/fill_steps.h"
@@ -17,15 +18,17 @@ void put_second_unit(FillContext& ctx) {
   model::ProjectRec& p = ctx.inputs();
   const std::size_t problems = ctx.catalogue_problems.size();
   reread_geo_unit(ctx, p.GeoA_Unit2Id);
-  if (p.GeoA_Tandem != 1) ctx.catalogue_problems.resize(problems);  // no unit of the analysis
+  if (!model::runs_second_unit(p))
+    ctx.catalogue_problems.resize(problems);  // no unit of the analysis
   const model::GeoUnitRec& unit = ctx.model.GeoUnitRec;
   put_unit_perf(ctx, unit, 56);
-  if (p.GeoA_Tandem == 1) {
+  if (model::runs_second_unit(p)) {
     put(ctx, "D50", unit.StRatioLow);
     put(ctx, "D51", unit.StRatioHigh);
   }
-  put_quantity(ctx, "B53", p.GeoA_Unit2Tons,
-               p.GeoA_Tandem != 1 || model::quantity_shown(unit.UnitType));
+  put_quantity(ctx, "B53", model::number_field<&model::ProjectRec::GeoA_Unit2Tons>(),
+               p.GeoA_Unit2Tons,
+               !model::runs_second_unit(p) || model::quantity_shown(unit.UnitType));
   put(ctx, "B54", unit.ModelText);
   put(ctx, "B55", unit.SeriesText);
   put(ctx, "F54", unit.StyleText);
@@ -40,8 +43,8 @@ void fill_geo_a(FillContext& ctx) {
   reread_geo_records(ctx, block);
   put_unit(ctx, block);
   put_loop_and_soil(ctx, block, kGeoABLoopColumn);
-  put(ctx, "F21", p.GeoA_Tandem);
-  repair_aux_mode(block, ctx.model.FurnaceRec);
+  put(ctx, "F21", static_cast<model::Int16>(model::runs_second_unit(p) ? 1 : 0));
+  repair_aux_mode(ctx, block, ctx.model.FurnaceRec);
   put_auxiliary_heat(ctx, block, kGeoABEquipmentColumn);
   put_water_heater(ctx, kGeoABEquipmentColumn);
   put_second_unit(ctx);

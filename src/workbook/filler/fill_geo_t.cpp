@@ -89,14 +89,15 @@ void fill_geo_t(FillContext& ctx) {
   reread_t_unit(ctx, block.at<model::Int16>(&model::GeoRecordBlock::unit_id));
   reread_block_equipment(ctx, block);
 
-  put_quantity(ctx, "B3", block.at<model::Currency>(&model::GeoRecordBlock::tons),
+  put_quantity(ctx, "B3", block.fields.tons,
+               block.at<model::Currency>(&model::GeoRecordBlock::tons),
                model::quantity_shown(model::SystemType::GeoT, ctx.model.TUnitRec.UnitType));
   put_unit(ctx, ctx.model.TUnitRec);
   put_capacity_limits(ctx, p);
   // N18 takes the project's hot-water generator choice with the loop, then the unit's hot-water
   // code in its place: the code is what the model tests.
   put_loop_and_soil(ctx, block, kGeoTLoopColumn);
-  repair_aux_mode(block, ctx.model.FurnaceRec);
+  repair_aux_mode(ctx, block, ctx.model.FurnaceRec);
   put_auxiliary_heat(ctx, block, kGeoTEquipmentColumn);
   put_water_heater(ctx, kGeoTEquipmentColumn);
   put(ctx, "N18", ctx.model.TUnitRec.HwCode);

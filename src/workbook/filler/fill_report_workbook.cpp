@@ -54,13 +54,13 @@ std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
   ctx.catalogue_problems.clear();
   ctx.refused_figures = refused_figures(ctx.stored_check, ctx.model);
   ctx.analysed = analysed_project(ctx.model.ProjectRec, ctx.refused_figures);
-  const model::ProjectRec written = *ctx.analysed;
+  ctx.repaired.clear();
   for (const FillStep& step : kFillSteps) {
     ctx.filling = step.system;
     step.fill(ctx);
   }
   ctx.filling = model::SystemType::NoSystem;
-  keep_repairs(written, *ctx.analysed, ctx.refused_figures, ctx.model.ProjectRec);
+  keep_repairs(ctx.repaired, *ctx.analysed, ctx.refused_figures, ctx.model.ProjectRec);
   ctx.analysed.reset();
   return std::nullopt;
 }

@@ -25,10 +25,10 @@ bool is_pond_loop(const model::LoopRec& loop) {
 }  // namespace
 
 // Hidden channel: the repairs below write into the project, which the geo windows then show.
-void put_quantity(FillContext& ctx, CellAt cell, model::Currency& tons, bool shown) {
-  const model::Currency one = model::Currency::from_raw(model::Currency::kScale);
-  if (tons == model::Currency{}) tons = one;
-  put(ctx, cell, shown ? tons : one);
+void put_quantity(FillContext& ctx, CellAt cell, const model::NumberField<model::ProjectRec>& field,
+                  const model::Currency& tons, bool shown) {
+  if (tons == model::Currency{}) ctx.repair(field, 1.0);
+  put(ctx, cell, shown ? tons : model::Currency::from_raw(model::Currency::kScale));
 }
 
 void GeoSheetBlock::put(FillContext& ctx, CellAt cell,
@@ -62,7 +62,8 @@ void put_unit(FillContext& ctx, const GeoSheetBlock& block) {
   put(ctx, "F51", unit.VarSpeedFlag);
   put(ctx, "F52", unit.HydronicFlag);
   put(ctx, "F53", unit.StyleText);
-  put_quantity(ctx, "B3", block.at<model::Currency>(&model::GeoRecordBlock::tons),
+  put_quantity(ctx, "B3", block.fields.tons,
+               block.at<model::Currency>(&model::GeoRecordBlock::tons),
                model::quantity_shown(unit.UnitType));
   put(ctx, "B4", unit.ModelText);
   put(ctx, "B5", unit.SeriesText);
@@ -122,9 +123,9 @@ void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col) {
   block.put(ctx, {20, col}, &model::GeoRecordBlock::loop_hybrid);
 }
 
-void repair_aux_mode(const GeoSheetBlock& block, const model::FurnaceRec& aux) {
-  model::Int32& mode = block.at<model::Int32>(&model::GeoRecordBlock::aux_mode);
-  if (mode == kAuxModeOfAppliance) mode = appliance_aux_mode(aux);
+void repair_aux_mode(FillContext& ctx, const GeoSheetBlock& block, const model::FurnaceRec& aux) {
+  if (block.at<model::Int32>(&model::GeoRecordBlock::aux_mode) == kAuxModeOfAppliance)
+    ctx.repair(block.fields.aux_mode, appliance_aux_mode(aux));
 }
 
 namespace {

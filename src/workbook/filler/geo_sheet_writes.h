@@ -36,10 +36,11 @@ inline constexpr int kGeoABEquipmentColumn = 10;  // J
 inline constexpr int kGeoTLoopColumn = 14;        // N
 inline constexpr int kGeoTEquipmentColumn = 18;   // R
 
-// A unit's quantity, which the sheets multiply every value of the unit by: a quantity of 0
-// becomes 1 in the project, and a unit whose window hides its quantity counts 1, as the window
-// has it, whatever the project holds.
-void put_quantity(FillContext& ctx, CellAt cell, model::Currency& tons, bool shown);
+// A unit's quantity (`tons`, which is `field` of the inputs), which the sheets multiply every
+// value of the unit by: a quantity of 0 is repaired to 1, and a unit whose window hides its
+// quantity counts 1, as the window has it, whatever the project holds.
+void put_quantity(FillContext& ctx, CellAt cell, const model::NumberField<model::ProjectRec>& field,
+                  const model::Currency& tons, bool shown);
 
 // Reads the loop, soil, auxiliary appliance and water heater of the block, in this order.
 void reread_block_equipment(FillContext& ctx, const GeoSheetBlock& block);
@@ -61,7 +62,7 @@ void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col);
 
 // The mode 99 of the block repaired to the auxiliary appliance's own add-on mode, or to 0 when
 // the appliance has none.
-void repair_aux_mode(const GeoSheetBlock& block, const model::FurnaceRec& aux);
+void repair_aux_mode(FillContext& ctx, const GeoSheetBlock& block, const model::FurnaceRec& aux);
 
 // Rows 6 to 18 of the equipment column and the column to its right: the auxiliary appliance of
 // the model's furnace buffer as a furnace block, with the block's input and auxiliary mode.

@@ -26,6 +26,15 @@ const model::StoredFigure* FillContext::kept_out(model::SystemType type) const {
   return nullptr;
 }
 
+void FillContext::repair(const model::NumberField<model::ProjectRec>& field, double value) {
+  field.set(inputs(), value);
+  // A system the analysis leaves out was repaired from no record it rests on (a missing
+  // appliance has no mode of its own): it keeps what its file holds.
+  const bool left_out = std::ranges::any_of(
+      refused_figures, [&](const model::StoredFigure& f) { return f.system == filling; });
+  if (!left_out) repaired.push_back(field);
+}
+
 bool FillContext::analyses(model::SystemType type) const {
   return model::compared(model.ProjectRec, type) && kept_out(type) == nullptr;
 }
@@ -38,25 +47,11 @@ model::ProjectRec analysed_project(const model::ProjectRec& rec,
   return analysed;
 }
 
-void keep_repairs(const model::ProjectRec& written, const model::ProjectRec& repaired,
-                  std::span<const model::StoredFigure> kept_out, model::ProjectRec& project) {
-  // A system the analysis leaves out was repaired from no record it rests on (a missing
-  // appliance has no mode of its own): it keeps what its file holds.
-  const auto keep = [&](model::SystemType system,
-                        const model::NumberField<model::ProjectRec>& field) {
-    const bool left_out = std::ranges::any_of(
-        kept_out, [&](const model::StoredFigure& f) { return f.system == system; });
-    if (field.get(repaired) != field.get(written) && !left_out &&
-        !model::keeps_out(kept_out, field))
-      field.set(project, field.get(repaired));
-  };
-  for (const model::SystemKind& kind : model::kSystemKinds) {
-    if (kind.geo == nullptr) continue;
-    keep(kind.type, kind.geo->tons);
-    keep(kind.type, kind.geo->aux_mode);
-  }
-  keep(model::SystemType::GeoA, model::number_field<&model::ProjectRec::GeoA_Unit2Tons>());
-  keep(model::SystemType::Elec, model::number_field<&model::ProjectRec::HeatPump_AuxMode>());
+void keep_repairs(std::span<const model::NumberField<model::ProjectRec>> fields,
+                  const model::ProjectRec& repaired, std::span<const model::StoredFigure> kept_out,
+                  model::ProjectRec& project) {
+  for (const model::NumberField<model::ProjectRec>& field : fields)
+    if (!model::keeps_out(kept_out, field)) field.set(project, field.get(repaired));
 }
 
 }  // namespace pellavan::workbook

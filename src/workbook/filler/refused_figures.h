@@ -23,11 +23,11 @@ namespace pellavan::workbook {
 [[nodiscard]] model::ProjectRec analysed_project(const model::ProjectRec& rec,
                                                  std::span<const model::StoredFigure> kept_out);
 
-// What the steps repaired in the analysed project they wrote from (`written`, now `repaired`: a
-// quantity of 0 to 1, an auxiliary mode of 99 to the appliance's own), put into the project, where
-// it stays and goes out with the next save; a figure kept out, and every figure of a system the
-// analysis leaves out, keeps what the file holds.
-void keep_repairs(const model::ProjectRec& written, const model::ProjectRec& repaired,
-                  std::span<const model::StoredFigure> kept_out, model::ProjectRec& project);
+// The fields the steps repaired (FillContext::repair: a quantity of 0 to 1, an auxiliary mode of
+// 99 to the appliance's own) as the analysed project now holds them, put into the project, where
+// they stay and go out with the next save; a figure kept out keeps what the file holds.
+void keep_repairs(std::span<const model::NumberField<model::ProjectRec>> fields,
+                  const model::ProjectRec& repaired, std::span<const model::StoredFigure> kept_out,
+                  model::ProjectRec& project);
 
 }  // namespace pellavan::workbook

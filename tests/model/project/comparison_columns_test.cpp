@@ -84,6 +84,7 @@ TEST_F(ComparisonColumnsTest, Descriptions) {
       {"heat pump without a name", Kind::Elec, 0, "", "No System Selected For This Option"},
       {"furnace", Kind::Fossil, 0, "", "Gas 95 System"},
   };
+  rec_.GeoA_Tandem = 1;  // the mode alone tells a second unit
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     rec_.GeoA_HydronicMode = r.hydronic_mode;

@@ -1,5 +1,6 @@
 // Whether a journal's file lies on the disk of the file found is one rule, which the removal of
-// the journals of earlier files of an inode number asks like every other removal.
+// the journals of earlier files of an inode number asks like every other removal; that removal
+// asks besides that a file system id of its own tell the disk.
 #include <gtest/gtest.h>
 #include <sys/sysmacros.h>
 
@@ -25,17 +26,21 @@ TEST_F(JournalRuleTest, TheJournalOfAnEarlierFileGoesOnlyFromItsOwnDisk) {
     std::optional<std::uint64_t> journal_device;  // none: an earlier version's journal
     std::uint64_t journal_id, file_id;
     JournalDisk disk;
+    bool removed;
   };
   const Row rows[] = {
-      {"the same device and id", device, own, own, JournalDisk::kThis},
-      {"an earlier version's, of the file system's id", std::nullopt, own, own, JournalDisk::kThis},
+      {"the same device and id", device, own, own, JournalDisk::kThis, true},
+      {"an earlier version's, of the file system's id", std::nullopt, own, own, JournalDisk::kThis,
+       true},
       {"an earlier version's, of another id", std::nullopt, other_own, own,
-       JournalDisk::kPerhapsThis},
-      {"a device mounted no more", away, own, own, JournalDisk::kPerhapsThis},
-      {"another id of its own", device, other_own, own, JournalDisk::kAnother},
-      {"ids made of the device, the same device", device, of_device, of_device, JournalDisk::kThis},
+       JournalDisk::kPerhapsThis, false},
+      {"a device mounted no more", away, own, own, JournalDisk::kPerhapsThis, false},
+      {"another id of its own", device, other_own, own, JournalDisk::kAnother, false},
+      // Another disk given the device number since the journal's file was cut.
+      {"ids made of the device, the same device", device, of_device, of_device, JournalDisk::kThis,
+       false},
       {"ids made of the devices, one mounted no more", away, of_away, of_device,
-       JournalDisk::kPerhapsThis},
+       JournalDisk::kPerhapsThis, false},
   };
   std::error_code ec;
   const std::optional<JournalFolder> journals =
@@ -50,7 +55,7 @@ TEST_F(JournalRuleTest, TheJournalOfAnEarlierFileGoesOnlyFromItsOwnDisk) {
         at, r.journal_device ? encode_journal(earlier) : testing::journal_without_device(earlier));
     EXPECT_EQ(journal_disk(earlier.file, file), r.disk);
     journals->remove_earlier(file);
-    EXPECT_EQ(!fs::exists(at), r.disk == JournalDisk::kThis);
+    EXPECT_EQ(!fs::exists(at), r.removed);
     fs::remove(at);
   }
 }
