@@ -76,25 +76,41 @@ bool accepted_in_other_display(std::span<const RangeCheck> rows, const RangeChec
   return checked;
 }
 
+// The sentence that tells each kind.
+std::string sentence(const StoredFigure& f, const RefusedValue& refused) {
+  std::string text(f.window);
+  text.append(" Holds ").append(takes_an(f.words) ? "an " : "a ").append(f.words);
+  text.append(" of ").append(refused.shown).append(", Which Is Out of Range -- Open the ");
+  return text.append(f.window).append(" Window to Correct It");
+}
+std::string sentence(const StoredFigure& f, const RecordAtFault& record) {
+  std::string text(f.window);
+  text.append(" Uses ").append(f.words).append(", Which Is ").append(fault_words(record.fault));
+  return text.append(" -- Choose Other Equipment in the ").append(f.window).append(" Window");
+}
+std::string sentence(const StoredFigure& /*f*/, const CityClimate& climate) {
+  return climate.message();
+}
+
+// What the Project Report prints for each kind.
+std::string in_column(const StoredFigure& f, const RefusedValue& /*refused*/) {
+  return f.words + " Out of Range";
+}
+std::string in_column(const StoredFigure& f, const RecordAtFault& record) {
+  return f.words + " Is " + fault_words(record.fault);
+}
+std::string in_column(const StoredFigure& /*f*/, const CityClimate& climate) {
+  return climate.column_words();
+}
+
 }  // namespace
 
 std::string StoredFigure::message() const {
-  if (const CityClimate* city = climate()) return city->message();
-  std::string text(window);
-  if (const RecordAtFault* at_fault = record()) {
-    text.append(" Uses ").append(words).append(", Which Is ").append(fault_words(at_fault->fault));
-    return text.append(" -- Choose Other Equipment in the ").append(window).append(" Window");
-  }
-  text.append(" Holds ").append(takes_an(words) ? "an " : "a ").append(words);
-  text.append(" of ").append(value()->shown).append(", Which Is Out of Range -- Open the ");
-  return text.append(window).append(" Window to Correct It");
+  return std::visit([this](const auto& k) { return sentence(*this, k); }, kind);
 }
 
 std::string StoredFigure::column_words() const {
-  if (const CityClimate* city = climate()) return city->column_words();
-  if (const RecordAtFault* at_fault = record())
-    return words + " Is " + fault_words(at_fault->fault);
-  return words + " Out of Range";
+  return std::visit([this](const auto& k) { return in_column(*this, k); }, kind);
 }
 
 std::string damaged_record_words(std::string_view file, Int16 id) {
