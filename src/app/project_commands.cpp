@@ -94,9 +94,11 @@ void ProjectCommands::tell_unknown_systems() {
                                                   platform::kAppTitle, MessageIcon::Exclamation});
 }
 
-void ProjectCommands::tell_stored_figures() {
+void ProjectCommands::tell_stored_figures(bool loads_calculated) {
   if (state_.services.stored_figures == nullptr) return;
-  const auto found = state_.services.stored_figures(state_.model);
+  auto found = state_.services.stored_figures(state_.model);
+  if (loads_calculated)
+    found = model::with_climate(state_.analysis().loads().Climate, std::move(found));
   // One: the first that keeps a system out of the analysis, ahead of those only told; the
   // windows, the results warning and the printed notes tell the rest.
   if (const model::StoredFigure* told = model::told_first(found))
@@ -104,14 +106,15 @@ void ProjectCommands::tell_stored_figures() {
                                                   platform::kAppTitle, MessageIcon::Exclamation});
 }
 
-void ProjectCommands::calculate_loads() {
+bool ProjectCommands::calculate_loads() {
   // Without its city file the program cannot go on: the project window that opens next ends it
   // with the file's message.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(
           model::data_file_path(state_.program_folder(), model::kCityFile), ec))
-    return;
+    return false;
   (void)state_.analysis().Calc_Project_Loads();  // a failure is marked on the loads
+  return true;
 }
 
 void ProjectCommands::New_Analysis() {
@@ -130,10 +133,10 @@ void ProjectCommands::New_Analysis() {
   state_.model.MetricFlag = model::metric_flags_from(state_.DealerRec);
   state_.model.CurrencyLabel = "CND";
   state_.ProjectFileName.clear();
-  calculate_loads();
+  const bool loads_calculated = calculate_loads();
   view_.load_rows(false);
   tell_unknown_systems();
-  tell_stored_figures();
+  tell_stored_figures(loads_calculated);
   view_.show_project_window();
 }
 
@@ -189,7 +192,7 @@ void ProjectCommands::Open_Analysis() {
   }
   model::FileConversion(read.record, read.tag, state_.DefaultZoom);
   state_.model.ProjectRec = read.record;
-  calculate_loads();
+  const bool loads_calculated = calculate_loads();
   take_file_name(*chosen);
   view_.Show_Summary();
   view_.show_project_view();
@@ -197,7 +200,7 @@ void ProjectCommands::Open_Analysis() {
   state_.model.CurrencyLabel = state_.model.ProjectRec.Rates_CurrencyId;
   view_.load_rows(true);
   tell_unknown_systems();
-  tell_stored_figures();
+  tell_stored_figures(loads_calculated);
   view_.show_project_window();
 }
 

@@ -77,12 +77,14 @@ class ProjectCommands {
   // describing the equipment the project holds now (the window rebuilds them only as the mouse
   // passes over them).
   void store_rows();
-  // The project's own loads and minimum backup inputs, before any window shows them.
-  void calculate_loads();
+  // The project's own loads and minimum backup inputs, before any window shows them; false when
+  // there is no city file to calculate them from.
+  bool calculate_loads();
   // A column whose system code the program does not know opens as no system: says which, once.
   void tell_unknown_systems();
-  // The first figure of the project its window would refuse, named with its window.
-  void tell_stored_figures();
+  // The first figure of the project its window would refuse, named with its window, or the city
+  // the calculated loads found no climate in.
+  void tell_stored_figures(bool loads_calculated);
   // The save dialog until the name has the project extension; false when cancelled.
   bool choose_save_file(const QString& proposed, QString& path);
   // Runs write; on failure asks Disk_Error and runs it again while the user chooses Retry.

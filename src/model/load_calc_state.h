@@ -32,7 +32,7 @@ struct LoadCalcState {
   Int32 GainsWhole = 0;
   Int32 BalPtWhole = 0;
   Int16 LoadsInvalid = 0;  // 1 when the workbook found the inputs invalid
-  CityClimate Climate;     // of the project's city; not usable: LoadsInvalid is 1 too
+  CityClimate Climate;     // of the project's city, its one verdict; not usable: LoadsInvalid 1
 };
 
 }  // namespace pellavan::model

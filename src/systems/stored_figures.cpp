@@ -203,22 +203,6 @@ void add_conventional(ModelState& m, const ConventionalBlock& block,
   add_records(m, window, block.kind->type, conventional_records(block, {}), false, found);
 }
 
-// The climate of the project's city, which the analysis of every system rests on. A city file
-// that cannot be read tells nothing here: the load calculation ends the program with its message.
-void add_climate(ModelState& m, std::vector<StoredFigure>& found) {
-  StoredFigure figure;
-  figure.window = "Project Information";
-  try {
-    figure.climate =
-        model::look_up_climate(m.data_files, m.program_folder, m.ProjectRec.Loads_CityId);
-  } catch (const model::DataFileFailure&) {
-    return;
-  }
-  if (figure.climate.usable()) return;
-  figure.words = figure.climate.column_words();
-  found.push_back(std::move(figure));
-}
-
 }  // namespace
 
 std::vector<StoredFigure> stored_figures(ModelState& m) {
@@ -227,7 +211,6 @@ std::vector<StoredFigure> stored_figures(ModelState& m) {
   const ProjectRec& rec = m.ProjectRec;
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);
   std::vector<StoredFigure> found;
-  add_climate(m, found);
   add_stored_figures({"Project Information", SystemType::NoSystem, loads::load_checks()},
                      loads::LoadCheckValues(rec), rec, units, found);
   add_stored_figures({"Project Information", SystemType::NoSystem, kLoadSettings},

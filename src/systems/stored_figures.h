@@ -6,7 +6,9 @@
 // before its records (a system no column compares is neither told nor kept out).
 // The rows that hang on the equipment chosen (a loop's kind, an electric heater) judge it by the
 // catalogue record its id selects, as the windows and the analysis do. The program tells one when
-// the project opens (told_first), and the analysis calls no result usable that rests on one.
+// the project opens (told_first), and the analysis calls no result usable that rests on one. The
+// climate of the project's city is not read here: the load calculation judges it
+// (model/catalogue/city_climate.h), and the open and the fill tell it first (with_climate).
 
 #include <vector>
 

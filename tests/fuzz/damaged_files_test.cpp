@@ -110,13 +110,16 @@ class DamagedFilesTest : public ::testing::Test {
     analysis->title = "damaged.pvn";
     return analysis->run();
   }
-  // What the project's open finds in it, in one display.
+  // What the project's open finds in it, in one display: its city as the loads judge it, then
+  // the stored figures.
   std::vector<model::StoredFigure> found_in(const ProjectRec& rec, bool metric = false) {
     model::ModelState m;
     m.program_folder = folder;
     m.ProjectRec = rec;
     m.MetricFlag(model::kMetricDisplay) = metric ? 1 : 0;
-    return systems::stored_figures(m);
+    const model::CityClimate climate =
+        model::look_up_climate(m.data_files, folder, rec.Loads_CityId, m.CityRec);
+    return model::with_climate(climate, systems::stored_figures(m));
   }
   // What the open of a project the analysis keeps something out of tells, which the run names
   // among what it kept out.
@@ -550,8 +553,9 @@ TEST_F(DamagedFilesTest, ACityOfNoClimateKeepsEverySystemOut) {
     ProjectRec p = sample;
     p.Loads_CityId = r.city;
     copy->damage<model::CityRec>("Citydata.CEA", 7, r.damage);
-    EXPECT_EQ(std::ranges::count_if(found_in(p), [](const auto& f) { return !f.climate.usable(); }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(found_in(p), [](const auto& f) { return f.climate() != nullptr; }),
+        1);
     const workbook::AnalysisOutcome outcome = run_kept_out(p, r.told);
     EXPECT_THAT(outcome.problems(),
                 ::testing::Each(::testing::Not(::testing::HasSubstr("physical range"))))

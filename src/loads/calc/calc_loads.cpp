@@ -1,8 +1,7 @@
 #include <string>
 
 #include "loads/calc/load_calculation.h"
-#include "model/catalogue/catalogue_files.h"
-#include "model/catalogue/catalogue_scan.h"
+#include "model/catalogue/city_climate.h"
 #include "model/text/ascii.h"
 #include "model/units/number_text.h"
 #include "model/units/rounding.h"
@@ -93,10 +92,8 @@ LoadCalcStatus Calc_Loads(model::ModelState& model, sheet::BookControl& Building
                           model::LoadCalcState& loads,
                           std::span<const model::StoredFigure> kept_out) {
   loads.LoadsInvalid = 0;
-  const model::Int16 city = model.ProjectRec.Loads_CityId;
-  (void)model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile, city,
-                                     model.CityRec);
-  loads.Climate = model::look_up_climate(model.data_files, model.program_folder, city);
+  loads.Climate = model::look_up_climate(model.data_files, model.program_folder,
+                                         model.ProjectRec.Loads_CityId, model.CityRec);
   sheet::BookControl& book = BuildingLoadWorkbook;
   write_inputs(model, kept_out, book);
   loads.HtgDesignTemp = model::round_to_int32(model.CityRec.WeatherData(31).to_double());

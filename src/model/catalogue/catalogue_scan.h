@@ -44,25 +44,28 @@ template <CatalogueRecord R>
                                               std::string_view file_name,
                                               std::size_t record_length);
 
-// Scans the Data folder's file_name from record 1 into buffer until its Id equals key or the
-// file ends. Leaves DataFilePath and DataRecLen describing the file.
+// The find step of the scan: the number of the first record wholly in the file whose Id is key,
+// else of the first record not wholly in it (past the end when the file is whole). The city's
+// climate is judged on the record it finds as the file holds it (city_climate.h).
+template <CatalogueRecord R>
+[[nodiscard]] std::int64_t find_record(const CatalogueRecords& file, Int16 key) {
+  std::int64_t n = 1;
+  while (file.whole(n) && file.id<R>(n) != key) ++n;
+  return n;
+}
+
+// The scan of a file open_catalogue opened, in which find_record stopped at record `found`.
 // A buffer whose record a scan read from another file (the metric loops after the imperial
 // ones) is emptied first, so the key is looked for in this file.
 template <CatalogueRecord R>
-CatalogueLookup look_up_catalogue_record(DataFileAccess& state,
-                                         const std::filesystem::path& program_folder,
-                                         std::string_view file_name, Int16 key, R& buffer) {
-  CatalogueRecords file = open_catalogue(state, program_folder, file_name, R::kFileSize);
+CatalogueLookup scan_catalogue(DataFileAccess& state, CatalogueRecords& file, std::int64_t found,
+                               Int16 key, R& buffer) {
   std::string& source = state.buffer_sources[&buffer];
   if (!source.empty() && source != state.DataFilePath) buffer = R{};
   source = state.DataFilePath;
-  if (!file.eof() && buffer.Id != key) {
-    // Each record read replaces the one before in the buffer: only the one the scan stops at,
-    // the first with the key or the first not wholly in the file, need be decoded.
-    std::int64_t i = 1;
-    while (file.whole(i) && file.id<R>(i) != key) ++i;
-    file.read(i, buffer);
-  }
+  // Each record read replaces the one before in the buffer: only the one the scan stops at need
+  // be decoded.
+  if (!file.eof() && buffer.Id != key) file.read(found, buffer);
   if (!file.eof()) {
     if (usable_record(buffer) || (key == 0 && buffer == R{})) return CatalogueLookup::kFound;
     buffer = R{};
@@ -72,6 +75,16 @@ CatalogueLookup look_up_catalogue_record(DataFileAccess& state,
   if (file.size_bytes() == 0) return CatalogueLookup::kEmptyFile;
   return file.size_bytes() % R::kFileSize != 0 ? CatalogueLookup::kCutOff
                                                : CatalogueLookup::kNotFound;
+}
+
+// Scans the Data folder's file_name from record 1 into buffer until its Id equals key or the
+// file ends. Leaves DataFilePath and DataRecLen describing the file.
+template <CatalogueRecord R>
+CatalogueLookup look_up_catalogue_record(DataFileAccess& state,
+                                         const std::filesystem::path& program_folder,
+                                         std::string_view file_name, Int16 key, R& buffer) {
+  CatalogueRecords file = open_catalogue(state, program_folder, file_name, R::kFileSize);
+  return scan_catalogue(state, file, find_record<R>(file, key), key, buffer);
 }
 
 // The same scan, saying only whether the key was found.

@@ -93,17 +93,19 @@ CityClimate judge_climate(Int16 id, const CityRec& record) {
 }
 
 CityClimate look_up_climate(DataFileAccess& files, const std::filesystem::path& program_folder,
-                            Int16 id) {
-  // Read as the file holds it: the scan empties a record of figures beyond ten million, which
-  // is named here by its figure.
+                            Int16 id, CityRec& buffer) {
   CatalogueRecords file = open_catalogue(files, program_folder, kCityFile, CityRec::kFileSize);
-  for (std::int64_t n = 1; file.whole(n); ++n) {
-    if (file.id<CityRec>(n) != id) continue;
+  const std::int64_t found = find_record<CityRec>(file, id);
+  // Judged as the file holds it: the scan empties a record of figures beyond ten million, which
+  // is named here by its figure.
+  CityClimate climate{ClimateFault::kNoCity, id, {}};
+  if (file.whole(found)) {
     CityRec record;
-    (void)file.read(n, record);
-    return judge_climate(id, record);
+    (void)CatalogueRecords(file).read(found, record);
+    climate = judge_climate(id, record);
   }
-  return {ClimateFault::kNoCity, id, {}};
+  (void)scan_catalogue(files, file, found, id, buffer);
+  return climate;
 }
 
 }  // namespace pellavan::model

@@ -50,9 +50,12 @@ inline constexpr double kFewestHoursInYear = 8660;
 // The record of that id judged as it stands.
 [[nodiscard]] CityClimate judge_climate(Int16 id, const CityRec& record);
 
-// The first whole record of the city file that holds the id, judged; the model's CityRec buffer
-// is left as it is. A missing or unreadable file is a DataFileFailure.
+// Reads the city of the id into the model's CityRec buffer by the catalogue scan
+// (catalogue_scan.h), which empties it where no whole record holds the id or the record is
+// damaged, and judges the record the scan finds as the file holds it: the one read of the city a
+// load calculation makes. A missing or unreadable file is a DataFileFailure.
 [[nodiscard]] CityClimate look_up_climate(DataFileAccess& files,
-                                          const std::filesystem::path& program_folder, Int16 id);
+                                          const std::filesystem::path& program_folder, Int16 id,
+                                          CityRec& buffer);
 
 }  // namespace pellavan::model

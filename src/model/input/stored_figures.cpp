@@ -51,6 +51,12 @@ bool same_field(NumberField<ProjectRec> a, NumberField<ProjectRec> b) {
   return a.get != nullptr && a.get == b.get;
 }
 
+// Whether it is a refused figure of that field.
+bool refuses(const StoredFigure& figure, NumberField<ProjectRec> field) {
+  const RefusedValue* refused = figure.value();
+  return refused != nullptr && same_field(refused->field, field);
+}
+
 // A figure the window takes in the other display is one it accepts: 999,999 Btu/h is a heating
 // load of 293 kW, which the kW display refuses, and a furnace of 1,000 Btu/h is one of 0.29 kW.
 // Every row of the field that the other display checks must take it.
@@ -70,24 +76,41 @@ bool accepted_in_other_display(std::span<const RangeCheck> rows, const RangeChec
   return checked;
 }
 
+// The sentence that tells each kind.
+std::string sentence(const StoredFigure& f, const RefusedValue& refused) {
+  std::string text(f.window);
+  text.append(" Holds ").append(takes_an(f.words) ? "an " : "a ").append(f.words);
+  text.append(" of ").append(refused.shown).append(", Which Is Out of Range -- Open the ");
+  return text.append(f.window).append(" Window to Correct It");
+}
+std::string sentence(const StoredFigure& f, const RecordAtFault& record) {
+  std::string text(f.window);
+  text.append(" Uses ").append(f.words).append(", Which Is ").append(fault_words(record.fault));
+  return text.append(" -- Choose Other Equipment in the ").append(f.window).append(" Window");
+}
+std::string sentence(const StoredFigure& /*f*/, const CityClimate& climate) {
+  return climate.message();
+}
+
+// What the Project Report prints for each kind.
+std::string in_column(const StoredFigure& f, const RefusedValue& /*refused*/) {
+  return f.words + " Out of Range";
+}
+std::string in_column(const StoredFigure& f, const RecordAtFault& record) {
+  return f.words + " Is " + fault_words(record.fault);
+}
+std::string in_column(const StoredFigure& /*f*/, const CityClimate& climate) {
+  return climate.column_words();
+}
+
 }  // namespace
 
 std::string StoredFigure::message() const {
-  if (!climate.usable()) return climate.message();
-  std::string text(window);
-  if (record != RecordFault::kNone) {
-    text.append(" Uses ").append(words).append(", Which Is ").append(fault_words(record));
-    return text.append(" -- Choose Other Equipment in the ").append(window).append(" Window");
-  }
-  text.append(" Holds ").append(takes_an(words) ? "an " : "a ").append(words);
-  text.append(" of ").append(shown).append(", Which Is Out of Range -- Open the ");
-  return text.append(window).append(" Window to Correct It");
+  return std::visit([this](const auto& k) { return sentence(*this, k); }, kind);
 }
 
 std::string StoredFigure::column_words() const {
-  if (!climate.usable()) return climate.column_words();
-  if (record == RecordFault::kNone) return words + " Out of Range";
-  return words + " Is " + fault_words(record);
+  return std::visit([this](const auto& k) { return in_column(*this, k); }, kind);
 }
 
 std::string damaged_record_words(std::string_view file, Int16 id) {
@@ -96,18 +119,25 @@ std::string damaged_record_words(std::string_view file, Int16 id) {
 
 StoredFigure record_at_fault(RecordFault fault, SystemType system, const char* window,
                              std::string_view file, Int16 id) {
-  StoredFigure found;
-  found.system = system;
-  found.window = window;
-  found.words = std::string(file) + " Record " + std::to_string(id);
-  found.record = fault;
-  found.file = std::string(file);
-  found.id = id;
-  return found;
+  return {.system = system,
+          .window = window,
+          .words = std::string(file) + " Record " + std::to_string(id),
+          .kind = RecordAtFault{.fault = fault, .file = std::string(file), .id = id}};
 }
 
 bool StoredFigure::is_record(std::string_view of_file, Int16 of_id) const {
-  return record != RecordFault::kNone && id == of_id && equal_ignoring_case(file, of_file);
+  const RecordAtFault* at_fault = record();
+  return at_fault != nullptr && at_fault->id == of_id &&
+         equal_ignoring_case(at_fault->file, of_file);
+}
+
+std::vector<StoredFigure> with_climate(const CityClimate& climate,
+                                       std::vector<StoredFigure> found) {
+  if (climate.usable()) return found;
+  found.insert(found.begin(), StoredFigure{.window = "Project Information",
+                                           .words = climate.column_words(),
+                                           .kind = climate});
+  return found;
 }
 
 void add_stored_figures(const StoredTable& table, const CheckValues& values, const ProjectRec& rec,
@@ -123,15 +153,14 @@ void add_stored_figures(const StoredTable& table, const CheckValues& values, con
     if (takes(row, value, bounds) || accepted_in_other_display(table.rows, row, display, values))
       continue;
     const auto told = std::span(found).subspan(first);
-    if (std::ranges::any_of(told,
-                            [&](const StoredFigure& f) { return same_field(f.field, row.field); }))
+    if (std::ranges::any_of(told, [&](const StoredFigure& f) { return refuses(f, row.field); }))
       continue;
-    found.push_back(StoredFigure{.system = table.system,
-                                 .window = table.window,
-                                 .words = row.words,
-                                 .shown = figure_text(row, value, rec, units),
-                                 .field = row.field,
-                                 .binds_analysis = row.binds_analysis});
+    found.push_back(StoredFigure{
+        .system = table.system,
+        .window = table.window,
+        .words = row.words,
+        .binds_analysis = row.binds_analysis,
+        .kind = RefusedValue{.shown = figure_text(row, value, rec, units), .field = row.field}});
   }
 }
 
@@ -143,8 +172,7 @@ const StoredFigure* told_first(std::span<const StoredFigure> found) {
 }
 
 bool keeps_out(std::span<const StoredFigure> kept_out, NumberField<ProjectRec> field) {
-  return std::ranges::any_of(kept_out,
-                             [&](const StoredFigure& f) { return same_field(f.field, field); });
+  return std::ranges::any_of(kept_out, [&](const StoredFigure& f) { return refuses(f, field); });
 }
 
 double analysed_figure(std::span<const StoredFigure> kept_out, NumberField<ProjectRec> field,

@@ -8,12 +8,14 @@
 // display counts as accepted (a project saved in one display is opened in the other). Each figure
 // is told once, by the first row that refuses it, in one sentence that shows it as its window shows
 // it: "Geo A Holds a Unit Quantity of 489,991,639,457,911, Which Is Out of Range -- Open the Geo A
-// Window to Correct It".
+// Window to Correct It". A refused figure, a record at fault and a city of no climate are the
+// three kinds of StoredFigure; the climate is the one the load calculation judged (with_climate).
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "model/catalogue/city_climate.h"
@@ -27,22 +29,38 @@ namespace pellavan::model {
 
 // What is wrong with a catalogue record a system rests on.
 enum class RecordFault : std::uint8_t {
-  kNone,     // a figure of the project, not a record
+  kNone,     // nothing: the analysis runs on it
   kDamaged,  // it holds figures no unit can have
   kMissing,  // its catalogue has no whole record of that id
 };
 
+// A figure of the project its window would refuse.
+struct RefusedValue {
+  std::string shown;                // as its window shows it
+  NumberField<ProjectRec> field{};  // where the record holds it
+};
+
+// A catalogue record a system rests on that the analysis cannot run on.
+struct RecordAtFault {
+  RecordFault fault = RecordFault::kDamaged;
+  std::string file;  // its catalogue, as the Data folder names it
+  Int16 id = 0;
+};
+
+// What keeps something out of the analysis: a refused figure of a window, a catalogue record at
+// fault, or the climate of the project's city (which keeps every system out), each told by the
+// window it is corrected in.
 struct StoredFigure {
   SystemType system = SystemType::NoSystem;  // NoSystem: the loads or the rates all systems share
   const char* window = "";                   // "Geo A", "Utility Information"
   std::string words;                         // "Unit Quantity"; a record: "UnitData.CEA Record 11"
-  std::string shown;                         // as its window shows it; empty for a record
-  NumberField<ProjectRec> field{};           // where the record holds it; none for a record
   bool binds_analysis = true;                // the analysis on it is unusable
-  RecordFault record = RecordFault::kNone;
-  std::string file{};     // a record's catalogue, as the Data folder names it; empty for a figure
-  Int16 id = 0;           // a record's id
-  CityClimate climate{};  // the project's city, when its climate keeps every system out
+  std::variant<RefusedValue, RecordAtFault, CityClimate> kind;
+
+  // Each of them, or none.
+  [[nodiscard]] const RefusedValue* value() const { return std::get_if<RefusedValue>(&kind); }
+  [[nodiscard]] const RecordAtFault* record() const { return std::get_if<RecordAtFault>(&kind); }
+  [[nodiscard]] const CityClimate* climate() const { return std::get_if<CityClimate>(&kind); }
 
   // The sentence that tells it.
   [[nodiscard]] std::string message() const;
@@ -58,6 +76,11 @@ struct StoredFigure {
 [[nodiscard]] StoredFigure record_at_fault(RecordFault fault, SystemType system, const char* window,
                                            std::string_view file, Int16 id);
 [[nodiscard]] std::string damaged_record_words(std::string_view file, Int16 id);
+
+// The figures found with the climate of the project's city told first, where the analysis cannot
+// run on it (a city is corrected in the project-information window).
+[[nodiscard]] std::vector<StoredFigure> with_climate(const CityClimate& climate,
+                                                     std::vector<StoredFigure> found);
 
 // One window's table over the stored values: the window's name as the message gives it, and
 // the system it belongs to. Each row names the record field it reads.

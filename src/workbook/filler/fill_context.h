@@ -76,9 +76,10 @@ struct FillContext {
   std::vector<CatalogueProblem> catalogue_problems;  // found by the record re-reads of this fill
   model::SystemType filling = model::SystemType::NoSystem;  // whose sheet the fill writes now
   StoredFigureCheck stored_check = nullptr;  // none while unset: stored figures are not checked
-  // The figures and records the analysis does not rest on, found when the fill starts: each
-  // column of a system they concern (every system, for a figure of the loads or rates) is kept
-  // out, its description naming the figure, and each figure is written as 0.
+  // The figures and records the analysis does not rest on, found when the fill starts, and the
+  // city of the last load calculation where it gives no climate: each column of a system they
+  // concern (every system, for a figure of the loads or rates or the city) is kept out, its
+  // description naming the figure, and each figure is written as 0.
   std::vector<model::StoredFigure> refused_figures;
   // While write_fill_inputs runs, the project with each refused figure 0 (refused_figures.h).
   std::optional<model::ProjectRec> analysed;

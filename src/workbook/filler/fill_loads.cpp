@@ -165,7 +165,7 @@ void put_building(FillContext& ctx) {
 // climate, and no city where the file holds none (the note under the page tells why).
 void put_design_data_without_climate(FillContext& ctx) {
   const auto refused = std::ranges::find_if(
-      ctx.refused_figures, [](const model::StoredFigure& f) { return !f.climate.usable(); });
+      ctx.refused_figures, [](const model::StoredFigure& f) { return f.climate() != nullptr; });
   if (refused == ctx.refused_figures.end()) return;
   ctx.ReportWorkbook.set_active_sheet(kPrsSheet);
   constexpr int kMetricShift = 14;  // the metric twin of an imperial cell
@@ -174,7 +174,7 @@ void put_design_data_without_climate(FillContext& ctx) {
     set_text_cell(ctx, CellAt(row, col + kMetricShift), "");
   };
   constexpr int kColE = 5, kColF = 6, kColK = 11, kColL = 12;
-  if (refused->climate.fault == model::ClimateFault::kNoCity) blank(28, kColE);
+  if (refused->climate()->fault == model::ClimateFault::kNoCity) blank(28, kColE);
   for (int row = 29; row <= 32; ++row)  // winter and summer design, balance point, gains
     for (const int col : {kColE, kColF}) blank(row, col);
   for (int row = 29; row <= 31; ++row)  // the year's heating, cooling and hot-water loads

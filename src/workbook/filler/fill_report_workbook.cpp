@@ -52,7 +52,7 @@ std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
   sheet::Book& book = ctx.ReportWorkbook.book();
   if (book.has_mark()) book.return_to_mark();
   ctx.catalogue_problems.clear();
-  ctx.refused_figures = refused_figures(ctx.stored_check, ctx.model);
+  ctx.refused_figures = refused_figures(ctx.stored_check, ctx.model, &ctx.loads.Climate);
   ctx.analysed = analysed_project(ctx.model.ProjectRec, ctx.refused_figures);
   ctx.repaired.clear();
   for (const FillStep& step : kFillSteps) {

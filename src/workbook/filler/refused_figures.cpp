@@ -7,8 +7,8 @@
 
 namespace pellavan::workbook {
 
-std::vector<model::StoredFigure> refused_figures(StoredFigureCheck check,
-                                                 model::ModelState& model) {
+std::vector<model::StoredFigure> refused_figures(StoredFigureCheck check, model::ModelState& model,
+                                                 const model::CityClimate* climate) {
   std::vector<model::StoredFigure> refused;
   if (check == nullptr) return refused;
   const model::ProjectRec& rec = model.ProjectRec;
@@ -16,7 +16,8 @@ std::vector<model::StoredFigure> refused_figures(StoredFigureCheck check,
     if (f.binds_analysis &&
         (f.system == model::SystemType::NoSystem || model::compared(rec, f.system)))
       refused.push_back(std::move(f));
-  return refused;
+  if (climate == nullptr) return refused;
+  return model::with_climate(*climate, std::move(refused));
 }
 
 const model::StoredFigure* FillContext::kept_out(model::SystemType type) const {
@@ -43,7 +44,8 @@ model::ProjectRec analysed_project(const model::ProjectRec& rec,
                                    std::span<const model::StoredFigure> kept_out) {
   model::ProjectRec analysed = rec;
   for (const model::StoredFigure& f : kept_out)
-    if (f.field.set != nullptr) f.field.set(analysed, 0);  // none for a record
+    if (const model::RefusedValue* refused = f.value(); refused && refused->field.set)
+      refused->field.set(analysed, 0);
   return analysed;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The stored figures and catalogue records an analysis is not run on: those its windows would
 // refuse (FillContext::stored_check) of the loads and rates, and of the systems the project
-// compares, and the damaged records those systems rest on. The load calculation and the minimum
+// compares, the damaged records those systems rest on, and a city of no climate the analysis can
+// run on. The load calculation and the minimum
 // backup take them as a parameter, and the fill writes its inputs from the analysed project, in
 // which each is 0 (FillContext::inputs): the project keeps what its file holds until the user
 // corrects it.
@@ -15,9 +16,11 @@
 
 namespace pellavan::workbook {
 
-// None without a check.
-[[nodiscard]] std::vector<model::StoredFigure> refused_figures(StoredFigureCheck check,
-                                                               model::ModelState& model);
+// None without a check. With the climate the last load calculation judged (`climate`, the
+// fill's), a city the analysis cannot run on is told first; the load calculation judges the city
+// itself.
+[[nodiscard]] std::vector<model::StoredFigure> refused_figures(
+    StoredFigureCheck check, model::ModelState& model, const model::CityClimate* climate = nullptr);
 
 // The project as the analysis takes it: each figure kept out 0.
 [[nodiscard]] model::ProjectRec analysed_project(const model::ProjectRec& rec,
