@@ -447,6 +447,15 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
   const char* const geo_a_told =
       "Geo A Uses UnitData.CEA Record 11, Which Is Damaged -- Choose Other Equipment in the Geo "
       "A Window";
+  // The sample's furnace record changed by `change`.
+  const auto furnace = [&](std::function<void(model::FurnaceRec&)> change) {
+    return [&, change] {
+      copy->damage<model::FurnaceRec>(edition.furnace_file, sample.Furnace_UnitId, change);
+    };
+  };
+  const char* const furnace_told =
+      "Furnace/Boiler Uses FossData.CEA Record 15, Which Is Damaged -- Choose Other Equipment in "
+      "the Furnace/Boiler Window";
   const Row rows[] = {
       {"Geo A's unit with a rating point of 1.56E+15", geo_a_perf(3, 1.56e15), [](ProjectRec&) {},
        2, "Geo A: UnitData.CEA Record 11 Is Damaged", geo_a_told},
@@ -454,24 +463,14 @@ TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {
        geo_a_perf(1, 0.005), [](ProjectRec&) {}, 2, "Geo A: UnitData.CEA Record 11 Is Damaged",
        geo_a_told},
       {"the furnace's record of fuel type 9, which the sheets would price as electricity",
-       [&] {
-         copy->damage<model::FurnaceRec>(edition.furnace_file, sample.Furnace_UnitId,
-                                         [](model::FurnaceRec& f) { f.FuelType = 9; });
-       },
-       [](ProjectRec&) {}, 1, "Furnace/Boiler: FossData.CEA Record 15 Is Damaged",
-       "Furnace/Boiler Uses FossData.CEA Record 15, Which Is Damaged -- Choose Other Equipment in "
-       "the Furnace/Boiler Window"},
+       furnace([](model::FurnaceRec& f) { f.FuelType = 9; }), [](ProjectRec&) {}, 1,
+       "Furnace/Boiler: FossData.CEA Record 15 Is Damaged", furnace_told},
       // Ten times what a Ccf of natural gas holds: the furnace would cost half its gas.
       {"the furnace's record of natural gas at 1,817,987 Btu per Ccf",
-       [&] {
-         copy->damage<model::FurnaceRec>(
-             edition.furnace_file, sample.Furnace_UnitId, [](model::FurnaceRec& f) {
-               f.FuelBtu = model::Currency::from_double_saturated(1817987);
-             });
-       },
-       [](ProjectRec&) {}, 1, "Furnace/Boiler: FossData.CEA Record 15 Is Damaged",
-       "Furnace/Boiler Uses FossData.CEA Record 15, Which Is Damaged -- Choose Other Equipment in "
-       "the Furnace/Boiler Window"},
+       furnace([](model::FurnaceRec& f) {
+         f.FuelBtu = model::Currency::from_double_saturated(1817987);
+       }),
+       [](ProjectRec&) {}, 1, "Furnace/Boiler: FossData.CEA Record 15 Is Damaged", furnace_told},
       {"the heat pump's record with a capacity of 4.9E+19",
        [&] {
          copy->damage<model::AirHPRec>(
