@@ -100,7 +100,6 @@ struct Role {
   model::ProjectNumber id;
   Offered offered;
   std::string_view project = "sample";
-  bool metric = false;
   // The auxiliary mode a window leaves for an appliance without a default of its own, when the
   // project asked for the appliance's own.
   const model::ProjectNumber* mode_of_none = nullptr;
@@ -117,15 +116,13 @@ std::vector<Role> roles() {
        list_of<model::GeoUnitRec>([](const ModelState& m) { return m.edition().unit_file; },
                                   [](const model::GeoUnitRec& u) { return u.HydronicFlag == 0; }),
        "minneapolis_tandem"},
-      {"GeoA metric loop", SystemType::GeoA, model::kGeoARecord.loop_id, kLoops, "sample", true},
-      {"GeoA metric soil", SystemType::GeoA, model::kGeoARecord.soil_id, kSoils, "sample", true},
   };
   static const model::ProjectNumber kHeatPumpMode = project_number<&ProjectRec::HeatPump_AuxMode>();
   for (const model::SystemKind& k : model::kSystemKinds) {
     const std::string name(k.name);
     if (const model::ConventionalRecordBlock* c = k.conventional) {
       const model::ProjectNumber* mode = k.type == SystemType::Elec ? &kHeatPumpMode : nullptr;
-      roles.push_back({name + " furnace", k.type, c->furnace_id, kFurnaces, "sample", false, mode});
+      roles.push_back({name + " furnace", k.type, c->furnace_id, kFurnaces, "sample", mode});
       roles.push_back({name + " water heater", k.type, c->water_heater_id, kHeaters});
       continue;
     }
@@ -137,7 +134,7 @@ std::vector<Role> roles() {
     roles.insert(roles.end(), {{name + " unit", k.type, g.unit_id, units},
                                {name + " auxiliary", k.type, g.aux_id, kFurnaces},
                                {name + " auxiliary of no mode", k.type, g.aux_id, kFurnaces,
-                                "sample", false, &g.aux_mode},
+                                "sample", &g.aux_mode},
                                {name + " loop", k.type, g.loop_id, kLoops},
                                {name + " soil", k.type, g.soil_id, kSoils},
                                {name + " water heater", k.type, g.water_heater_id, kHeaters}});
@@ -147,22 +144,26 @@ std::vector<Role> roles() {
 
 TEST_F(ShippedRecordsTest, NoRecordInAnyRolePrintsANegativeFigure) {
   ProjectAnalysis a(model.program_folder);
-  for (const Role& role : roles()) {
-    ProjectRec project =
-        read_project_for_analysis(pellavan::testing::set_project_file(role.project));
-    if (!model::compared(project, role.system)) project.System1_Type = model::code_of(role.system);
-    a.model.MetricFlag = {};
-    if (role.metric) a.model.MetricFlag(model::kMetricDisplay) = -1;
-    const std::vector<model::Int16> ids = role.offered(a.model);
-    EXPECT_FALSE(ids.empty()) << role.name;
-    for (const model::Int16 id : ids) {
-      a.model.ProjectRec = project;
-      role.id.set(a.model.ProjectRec, id);
-      if (role.mode_of_none != nullptr) role.mode_of_none->set(a.model.ProjectRec, -1);
-      a.run();
-      EXPECT_THAT(negative_figures(a), ::testing::IsEmpty()) << role.name << " " << id;
+  for (const bool metric : {false, true})
+    for (const Role& role : roles()) {
+      ProjectRec project =
+          read_project_for_analysis(pellavan::testing::set_project_file(role.project));
+      if (!model::compared(project, role.system))
+        project.System1_Type = model::code_of(role.system);
+      // The metric display lists the metric loops and soils.
+      a.model.MetricFlag = {};
+      if (metric) a.model.MetricFlag(model::kMetricDisplay) = -1;
+      const std::vector<model::Int16> ids = role.offered(a.model);
+      EXPECT_FALSE(ids.empty()) << role.name;
+      for (const model::Int16 id : ids) {
+        a.model.ProjectRec = project;
+        role.id.set(a.model.ProjectRec, id);
+        if (role.mode_of_none != nullptr) role.mode_of_none->set(a.model.ProjectRec, -1);
+        a.run();
+        EXPECT_THAT(negative_figures(a), ::testing::IsEmpty())
+            << role.name << " " << id << (metric ? " metric" : "");
+      }
     }
-  }
 }
 
 }  // namespace
