@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "app/rates_window_design.h"
+#include "model/input/stored_figures.h"
 #include "model/project/rate_file.h"
 #include "model/text/ascii.h"
 #include "model/text/cp1252.h"
@@ -165,7 +166,7 @@ void RatesWindow::Get_Rates(model::ProjectRec& rec) {
 }
 
 bool RatesWindow::Test_Data(const model::ProjectRec& rates) {
-  const loads::RateCheckValues stored(rates);
+  const model::StoredValues stored(rates);
   return platform::passes(this, form(), kChecks, model::UnreadableBoxes(stored, unreadable_),
                           state_.model.MetricFlag);
 }

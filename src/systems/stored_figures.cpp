@@ -7,7 +7,6 @@
 #include "loads/input/load_checks.h"
 #include "loads/input/rate_transfer.h"
 #include "model/catalogue/catalogue_cache.h"
-#include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
 #include "model/project/geo_tandem.h"
 #include "model/project/system_kinds.h"
@@ -136,11 +135,9 @@ int unit_type(ModelState& m, RecordKind kind, Int16 id) {
 // Every record the analysis of a system reads, each told when it is damaged or missing; an id of
 // 0 names no record.
 void add_records(ModelState& m, const char* window, SystemType system,
-                 std::span<const SystemRecord> records, bool tandem,
-                 std::vector<StoredFigure>& found) {
+                 std::span<const SystemRecord> records, std::vector<StoredFigure>& found) {
   for (const SystemRecord& record : records) {
-    // The second unit is Geo A's in a tandem mode alone: its list is hidden in the others.
-    if (record.tandem_only && !tandem) continue;
+    if (!rests_on(record, m.ProjectRec)) continue;
     const model::RecordFault fault = stored_record_fault(m, record);
     if (fault != model::RecordFault::kNone)
       found.push_back(model::record_at_fault(fault, system, window, record_file(m, record.kind),
@@ -176,7 +173,7 @@ void add_geo(ModelState& m, const geo::GeoBlock& block,
 
   // The analysis leaves Geo T out without a unit.
   if (block.kind->type == SystemType::GeoT && id(block.unit_id) == 0) return;
-  add_records(m, window, block.kind->type, geo_records(block, {}), second_unit, found);
+  add_records(m, window, block.kind->type, geo_records(block, {}), found);
 }
 
 void add_conventional(ModelState& m, const ConventionalBlock& block,
@@ -200,7 +197,7 @@ void add_conventional(ModelState& m, const ConventionalBlock& block,
   add_stored_figures({window, block.kind->type, settings}, model::StoredValues(rec), rec, units,
                      found);
 
-  add_records(m, window, block.kind->type, conventional_records(block, {}), false, found);
+  add_records(m, window, block.kind->type, conventional_records(block, {}), found);
 }
 
 }  // namespace
@@ -216,7 +213,7 @@ std::vector<StoredFigure> stored_figures(ModelState& m) {
   add_stored_figures({"Project Information", SystemType::NoSystem, kLoadSettings},
                      model::StoredValues(rec), rec, units, found);
   add_stored_figures({"Utility Information", SystemType::NoSystem, loads::rate_checks()},
-                     loads::RateCheckValues(rec), rec, units, found);
+                     model::StoredValues(rec), rec, units, found);
   // A system no comparison column holds is neither analysed nor told.
   const auto compared = [&](SystemType type) { return model::compared(rec, type); };
   if (compared(SystemType::GeoA))

@@ -1,6 +1,8 @@
 #include "systems/system_records.h"
 
+#include "model/catalogue/catalogue_cache.h"
 #include "model/catalogue/catalogue_files.h"
+#include "model/project/geo_tandem.h"
 #include "systems/record_fault.h"
 
 namespace pellavan::systems {
@@ -69,6 +71,19 @@ RecordNotices::Notice judged_record(model::ModelState& m, const SystemRecord& re
           model::record_at_fault(fault, model::SystemType::NoSystem, "",
                                  record_file(m, record.kind), id)
               .column_words()};
+}
+
+bool rests_on(const SystemRecord& record, const model::ProjectRec& rec) {
+  return !record.tandem_only || model::runs_second_unit(rec);
+}
+
+std::vector<RecordNotices::Notice> judged_records(model::ModelState& m,
+                                                  std::span<const SystemRecord> records) {
+  const model::CatalogueCache::Pass pass(m.data_files.catalogues);
+  std::vector<RecordNotices::Notice> judged;
+  for (const SystemRecord& record : records)
+    if (rests_on(record, m.ProjectRec)) judged.push_back(judged_record(m, record));
+  return judged;
 }
 
 }  // namespace pellavan::systems

@@ -5,6 +5,7 @@
 // that a record the open tells is told by its window too.
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -60,5 +61,10 @@ struct ConventionalRecordLists {
 // The record the project's id names, with the words the Run and the Project Report name it by
 // when the analysis cannot run on it.
 [[nodiscard]] RecordNotices::Notice judged_record(model::ModelState& m, const SystemRecord& record);
+// Whether the project rests on the record: Geo A's second unit only where it runs it.
+[[nodiscard]] bool rests_on(const SystemRecord& record, const model::ProjectRec& rec);
+// Each record of `records` the project rests on, judged, each catalogue asked of the disk once.
+[[nodiscard]] std::vector<RecordNotices::Notice> judged_records(
+    model::ModelState& m, std::span<const SystemRecord> records);
 
 }  // namespace pellavan::systems

@@ -35,8 +35,4 @@ void rates_from_file(const RatesRec& file, ProjectRec& rates) {
   rates.Rates_CurrencyId = file.CurrencyId.trimmed();
 }
 
-double RateCheckValues::value(const model::RangeCheck& row, model::Display /*display*/) const {
-  return row.field.get(rec_);
-}
-
 }  // namespace pellavan::loads

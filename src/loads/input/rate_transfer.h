@@ -132,14 +132,4 @@ void rates_to_file(const ProjectRec& rates, const model::UnitOptions& units, Rat
 // A rate file's values into the rate block of `rates` (the rest of it unchanged).
 void rates_from_file(const RatesRec& file, ProjectRec& rates);
 
-// Each row checks the stored value of its field.
-class RateCheckValues : public model::CheckValues {
- public:
-  explicit RateCheckValues(const ProjectRec& rec) : rec_(rec) {}
-  [[nodiscard]] double value(const model::RangeCheck& row, model::Display display) const override;
-
- private:
-  const ProjectRec& rec_;
-};
-
 }  // namespace pellavan::loads

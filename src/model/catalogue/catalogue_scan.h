@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "model/catalogue/catalogue_records.h"
@@ -54,18 +55,20 @@ template <CatalogueRecord R>
   return n;
 }
 
-// The scan of a file open_catalogue opened, in which find_record stopped at record `found`.
-// A buffer whose record a scan read from another file (the metric loops after the imperial
-// ones) is emptied first, so the key is looked for in this file.
+// The scan of a file open_catalogue opened, into `buffer`. A buffer that already holds the key
+// reads nothing; otherwise the record find_record stops at is read (`found`, where the caller
+// has found it already). A buffer whose record a scan read from another file (the metric loops
+// after the imperial ones) is emptied first, so the key is looked for in this file.
 template <CatalogueRecord R>
-CatalogueLookup scan_catalogue(DataFileAccess& state, CatalogueRecords& file, std::int64_t found,
-                               Int16 key, R& buffer) {
+CatalogueLookup scan_catalogue(DataFileAccess& state, CatalogueRecords& file, Int16 key, R& buffer,
+                               std::optional<std::int64_t> found = std::nullopt) {
   std::string& source = state.buffer_sources[&buffer];
   if (!source.empty() && source != state.DataFilePath) buffer = R{};
   source = state.DataFilePath;
   // Each record read replaces the one before in the buffer: only the one the scan stops at need
   // be decoded.
-  if (!file.eof() && buffer.Id != key) file.read(found, buffer);
+  if (!file.eof() && buffer.Id != key)
+    file.read(found ? *found : find_record<R>(file, key), buffer);
   if (!file.eof()) {
     if (usable_record(buffer) || (key == 0 && buffer == R{})) return CatalogueLookup::kFound;
     buffer = R{};
@@ -84,7 +87,7 @@ CatalogueLookup look_up_catalogue_record(DataFileAccess& state,
                                          const std::filesystem::path& program_folder,
                                          std::string_view file_name, Int16 key, R& buffer) {
   CatalogueRecords file = open_catalogue(state, program_folder, file_name, R::kFileSize);
-  return scan_catalogue(state, file, find_record<R>(file, key), key, buffer);
+  return scan_catalogue(state, file, key, buffer);
 }
 
 // The same scan, saying only whether the key was found.

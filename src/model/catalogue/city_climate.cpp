@@ -96,16 +96,13 @@ CityClimate look_up_climate(DataFileAccess& files, const std::filesystem::path& 
                             Int16 id, CityRec& buffer) {
   CatalogueRecords file = open_catalogue(files, program_folder, kCityFile, CityRec::kFileSize);
   const std::int64_t found = find_record<CityRec>(file, id);
-  // Judged as the file holds it: the scan empties a record of figures beyond ten million, which
-  // is named here by its figure.
-  CityClimate climate{ClimateFault::kNoCity, id, {}};
-  if (file.whole(found)) {
-    CityRec record;
-    (void)CatalogueRecords(file).read(found, record);
-    climate = judge_climate(id, record);
-  }
-  (void)scan_catalogue(files, file, found, id, buffer);
-  return climate;
+  (void)scan_catalogue(files, file, id, buffer, found);
+  if (!file.whole(found)) return {ClimateFault::kNoCity, id, {}};
+  // Judged as the file holds it, whatever the buffer kept: the scan empties a record of a figure
+  // no figure may take, which is named here by its figure.
+  CityRec record;
+  (void)file.read(found, record);
+  return judge_climate(id, record);
 }
 
 }  // namespace pellavan::model

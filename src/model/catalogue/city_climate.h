@@ -9,8 +9,8 @@
 // to 65 days, the hourly readings from -41.8 to 114.8 F) with room to spare where weather sets
 // them, and lie where nothing can be beyond them otherwise: no hours or degree days below 0, no
 // correction above 1 (the gains of the building-load workbook would turn negative). Every bound
-// is below the ten million the catalogue scan takes for a damaged record, so a record the scan
-// calls damaged is judged here by its figure.
+// is inside the ten million either way that a figure of no stated kind may take (kAnyFigure,
+// figure_ranges.h), so a record the catalogue scan calls damaged is judged here by its figure.
 
 #include <cstdint>
 #include <filesystem>

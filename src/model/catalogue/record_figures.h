@@ -6,7 +6,6 @@
 // fuel, a second stage's figure only in a record that has one (0 in another). Texts and spares
 // are not judged.
 
-#include <cmath>
 #include <string_view>
 #include <type_traits>
 
@@ -60,15 +59,20 @@ bool each_figure(const T& member, int element, Judge&& judge) {
 
 }  // namespace detail
 
-// The range a figure of the record may take: its kind's, a heat content's by the record's fuel.
-// A figure of no stated kind may take any of kAnyFigure. `element` is 0 for a scalar field.
+// The range a figure of the record of the kind `f` states may take: its kind's, a heat
+// content's by the record's fuel; a figure of no stated kind (f null) any of kAnyFigure.
 template <Record R>
-[[nodiscard]] FigureRange figure_range(const R& rec, std::string_view field, int element) {
-  const FieldFigure* f = detail::field_figure<R>(field, element);
+[[nodiscard]] FigureRange figure_range(const R& rec, const FieldFigure* f) {
   if (f == nullptr) return range_of(FigureKind::kAnyFigure);
   if constexpr (requires { rec.FuelType; })
     if (f->kind == FigureKind::kHeatContent) return range_of(heat_content_of_fuel(rec.FuelType));
   return range_of(f->kind);
+}
+
+// The range of a figure of the record by its field. `element` is 0 for a scalar field.
+template <Record R>
+[[nodiscard]] FigureRange figure_range(const R& rec, std::string_view field, int element) {
+  return figure_range(rec, detail::field_figure<R>(field, element));
 }
 
 template <Record R>
@@ -78,8 +82,8 @@ template <Record R>
   R::visit_fields(rec, [&](const FieldInfo& info, const auto& member) {
     if (!plausible || info.name.starts_with("Spare")) return;
     plausible = detail::each_figure(member, 0, [&](int element, double figure) {
-      if (figure_range(rec, info.name, element).holds(figure)) return true;
       const FieldFigure* f = detail::field_figure<R>(info.name, element);
+      if (figure_range(rec, f).holds(figure)) return true;
       return figure == 0 && !second_stage && f != nullptr && f->stage == Stage::kSecond;
     });
   });

@@ -87,11 +87,9 @@ void ConventionalWindow::restore_equipment(std::initializer_list<platform::Combo
 }
 
 void ConventionalWindow::tell_records() {
-  std::vector<RecordNotices::Notice> records;
-  for (const SystemRecord& record :
-       conventional_records(block(), {e_.cooling.ref, e_.ComboFurnace.ref, e_.ComboWH.ref}))
-    records.push_back(judged_record(model(), record));
-  notices_.open(std::move(records));
+  notices_.open(judged_records(
+      model(),
+      conventional_records(block(), {e_.cooling.ref, e_.ComboFurnace.ref, e_.ComboWH.ref})));
 }
 
 void ConventionalWindow::finish_restore(platform::TextBoxHandle box, platform::ComboHandle list) {

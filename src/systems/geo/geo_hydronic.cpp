@@ -134,10 +134,7 @@ void GeoWindow::restore_hydronic_mode() {
     form()[frmHydroHybrid]->show();
     form()[cmdHydroHelp]->show();
     form()[ComboUnit3]->show();
-    // The second unit's type, as Run's check takes it.
-    const bool shown = quantity_shown(unit_types_.second_unit);
-    form()[txtHybridUqty]->setVisible(shown);
-    form()[lblHybridTons]->setVisible(shown);
+    second_unit_quantity(false);
     form()[mode == 2 ? optHydroHybrid2 : optHydroHybrid3]->setChecked(true);
     platform::set_text(form()[txtHybridUqty],
                        QString::number(r.GeoA_Unit2Tons.to_double(), 'g', 15));

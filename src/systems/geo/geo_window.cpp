@@ -10,9 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <array>
 
-#include "model/catalogue/catalogue_files.h"
 #include "model/input/unit_binding.h"
 #include "platform/catalogue_lists.h"
 #include "platform/designed_form.h"
@@ -323,14 +321,8 @@ void GeoWindow::Timer1_Timer() {
 }
 
 void GeoWindow::tell_records() {
-  std::vector<systems::RecordNotices::Notice> records;
-  for (const systems::SystemRecord& record :
-       systems::geo_records(block_, record_lists(c_, hydronic()))) {
-    // The second unit of a block stored outside the tandem modes is no record of the project's.
-    if (record.tandem_only && !model::runs_second_unit(rec())) continue;
-    records.push_back(systems::judged_record(state_.model, record));
-  }
-  notices_.open(std::move(records));
+  notices_.open(systems::judged_records(
+      state_.model, systems::geo_records(block_, record_lists(c_, hydronic()))));
 }
 
 void GeoWindow::record_picked(platform::ControlEvent& event) {
