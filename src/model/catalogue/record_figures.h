@@ -6,8 +6,10 @@
 // fuel, a second stage's figure only in a record that has one (0 in another). Texts and spares
 // are not judged.
 
+#include <algorithm>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "model/catalogue/figure_ranges.h"
 #include "model/catalogue/record_figure_kinds.h"
@@ -23,6 +25,23 @@ const FieldFigure* field_figure(std::string_view field, int element) {
   for (const FieldFigure& f : kFieldFigures<R>)
     if (f.covers(field, element)) return &f;
   return nullptr;
+}
+
+// The rows of kFieldFigures<R> of each field of R, in the order R::visit_fields visits them:
+// found once, so that a record's scan compares no names.
+template <class R>
+const std::vector<std::vector<const FieldFigure*>>& rows_by_field() {
+  static const std::vector<std::vector<const FieldFigure*>> rows = [] {
+    std::vector<std::vector<const FieldFigure*>> by_field;
+    const R empty{};
+    R::visit_fields(empty, [&](const FieldInfo& info, const auto&) {
+      std::vector<const FieldFigure*>& field = by_field.emplace_back();
+      for (const FieldFigure& f : kFieldFigures<R>)
+        if (f.field == info.name) field.push_back(&f);
+    });
+    return by_field;
+  }();
+  return rows;
 }
 
 template <class R>
@@ -79,10 +98,15 @@ template <Record R>
 [[nodiscard]] bool plausible_record(const R& rec) {
   const bool second_stage = detail::has_second_stage(rec);
   bool plausible = true;
+  const auto& rows = detail::rows_by_field<R>();
+  std::size_t field = 0;
   R::visit_fields(rec, [&](const FieldInfo& info, const auto& member) {
+    const std::vector<const FieldFigure*>& own = rows[field++];
     if (!plausible || info.name.starts_with("Spare")) return;
     plausible = detail::each_figure(member, 0, [&](int element, double figure) {
-      const FieldFigure* f = detail::field_figure<R>(info.name, element);
+      const auto row = std::ranges::find_if(
+          own, [&](const FieldFigure* f) { return f->covers(info.name, element); });
+      const FieldFigure* f = row == own.end() ? nullptr : *row;
       if (figure_range(rec, f).holds(figure)) return true;
       return figure == 0 && !second_stage && f != nullptr && f->stage == Stage::kSecond;
     });
