@@ -155,17 +155,20 @@ TEST_F(ConventionalRunTest, AMissingFurnaceRecordIsToldUntilAnotherIsPicked) {
 
 // Done after a Run, as the Run, judges no figure of an entry that only stands in for a missing
 // record, and stores none: the window closes without a word and the project keeps the record it
-// names, its input, coil combination and the furnace's own mode (99).
+// names, its input, coil combination and the furnace's own mode (99), compared or not.
 TEST_F(ConventionalRunTest, DoneClosesAWindowShowingAStandIn) {
   state->services.stored_figures = &systems::stored_figures;  // as the program checks
   open_project(pellavan::testing::damaged_project("missing_furnace"));
   auto& r = state->model.ProjectRec;
   r.HeatPump_BackupId = r.Furnace_UnitId;
+  const model::Int16 third = r.System3_Type;  // no heat pump
   r.System3_Type = model::code_of(model::SystemType::Elec);
   ASSERT_EQ(r.HeatPump_AuxMode, 99);
-  const model::ProjectRec opened = r;
-  for (const bool heat_pump : {false, true}) {
-    SCOPED_TRACE(heat_pump ? "heat pump" : "furnace");
+  for (const int window : {0, 1, 2}) {
+    const bool heat_pump = window > 0;
+    SCOPED_TRACE(window == 0 ? "furnace" : window == 1 ? "heat pump" : "heat pump not compared");
+    if (window == 2) r.System3_Type = third;
+    const model::ProjectRec opened = r;
     messages.clear();
     std::unique_ptr<systems::ConventionalFrame> w;
     if (heat_pump) {

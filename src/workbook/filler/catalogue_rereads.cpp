@@ -24,6 +24,7 @@ bool reread(FillContext& ctx, std::string_view file, model::Int16 id, R& buffer)
   const model::CatalogueLookup lookup =
       model::look_up_catalogue_record(m.data_files, m.program_folder, file, id, buffer);
   if (lookup == model::CatalogueLookup::kFound) return true;
+  if (id != 0) ctx.read_stand_in = true;
   if (id != 0 && (ctx.filling == model::SystemType::NoSystem || ctx.analyses(ctx.filling))) {
     ctx.catalogue_problems.push_back(
         CatalogueProblem{active_sheet_name(ctx), ctx.filling, std::string(file), id, lookup});

@@ -87,8 +87,11 @@ struct FillContext {
   [[nodiscard]] model::ProjectRec& inputs() { return analysed ? *analysed : model.ProjectRec; }
   // The fields the steps repaired (repair()), which the project keeps (keep_repairs).
   std::vector<model::NumberField<model::ProjectRec>> repaired;
+  // Whether a record the system being filled names was not found, so its sheet was written from
+  // an emptied record (catalogue_rereads.h).
+  bool read_stand_in = false;
   // Sets a field of the inputs to what a step repairs it to, and notes the field unless the
-  // system being filled is kept out.
+  // system being filled is kept out or was written from a record it does not name.
   void repair(const model::NumberField<model::ProjectRec>& field, double value);
 
   // The first figure or record kept out that a system rests on, if any (refused_figures.cpp).

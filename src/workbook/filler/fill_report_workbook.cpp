@@ -57,6 +57,7 @@ std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
   ctx.repaired.clear();
   for (const FillStep& step : kFillSteps) {
     ctx.filling = step.system;
+    ctx.read_stand_in = false;
     step.fill(ctx);
   }
   ctx.filling = model::SystemType::NoSystem;

@@ -29,11 +29,12 @@ const model::StoredFigure* FillContext::kept_out(model::SystemType type) const {
 
 void FillContext::repair(const model::NumberField<model::ProjectRec>& field, double value) {
   field.set(inputs(), value);
-  // A system the analysis leaves out was repaired from no record it rests on (a missing
-  // appliance has no mode of its own): it keeps what its file holds.
+  // A system the analysis leaves out, or one written from a record it does not name, was repaired
+  // from no record it rests on (a missing appliance has no mode of its own): it keeps what its
+  // file holds.
   const bool left_out = std::ranges::any_of(
       refused_figures, [&](const model::StoredFigure& f) { return f.system == filling; });
-  if (!left_out) repaired.push_back(field);
+  if (!left_out && !read_stand_in) repaired.push_back(field);
 }
 
 bool FillContext::analyses(model::SystemType type) const {

@@ -797,6 +797,8 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
        "tUnitData.CEA Record 77 Is Missing"},
       {"Geo T water heater", WindowId::GeoT, kGeoTBlock, "ComboWH", &GeoBlock::water_heater_id,
        "WHData.CEA Record 77 Is Missing"},
+      {"Geo T auxiliary heater, Geo T not compared", WindowId::GeoT, kGeoTBlock, "ComboFurnace",
+       &GeoBlock::aux_id, "FossData.CEA Record 77 Is Missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
