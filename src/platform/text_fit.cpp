@@ -60,8 +60,14 @@ FittedText fit_text(const QString& text, const QFont& font, QSizeF room, const Q
     const QFont face = face_at(font, factor);
     if (wraps_into(text, metrics_of(face, device), room)) return {face, text, true};
   }
-  // The ellipsis keeps the text's own face, like the lines around it.
-  return {font, metrics_of(font, device).elidedText(text, Qt::ElideRight, room.width())};
+  // The ellipsis keeps the text's own face, like the lines around it, and a closing footnote
+  // mark, which tells what line the note below is about.
+  const QFontMetricsF m = metrics_of(font, device);
+  const QString mark = QStringLiteral(" *");
+  const double before_mark = room.width() - m.horizontalAdvance(mark);
+  if (text.endsWith(mark) && text.size() > mark.size() && before_mark > 0)
+    return {font, m.elidedText(text.chopped(mark.size()), Qt::ElideRight, before_mark) + mark};
+  return {font, m.elidedText(text, Qt::ElideRight, room.width())};
 }
 
 }  // namespace pellavan::platform

@@ -2,8 +2,8 @@
 // A text fitted into a box as a print designer fits it: as it is when it fits; else in a smaller
 // face, down to kSmallestFace of its own size; else wrapped onto more lines, in the largest of
 // those faces the box is tall enough for, where every word fits its width; else on one line in
-// its own face, ending in "…". A text that may wrap at any size (a window's label) fits when its
-// wrapped lines fit.
+// its own face, ending in "…" (before a closing footnote mark " *", which stays). A text that
+// may wrap at any size (a window's label) fits when its wrapped lines fit.
 
 #include <QFont>
 #include <QSizeF>

@@ -51,5 +51,29 @@ TEST(TextFitTest, ATextTakesTheFirstFitOfSmallerFaceWrapAndEllipsis) {
   }
 }
 
+TEST(TextFitTest, AnEllipsisKeepsAClosingFootnoteMark) {
+  QImage device(10, 10, QImage::Format_RGB32);
+  QFont font("Liberation Sans");
+  font.setPointSizeF(10);
+  const QFontMetricsF m(font, &device);
+  struct Row {
+    const char* text;
+    const char* ends_with;
+  };
+  const Row rows[] = {
+      {"RKH060 Water-to-Water Two Stage / RKS060 Two Stage / Vert 1 U-Tube *", "\u2026 *"},
+      {"RKH060 Water-to-Water Two Stage / RKS060 Two Stage / Vert 1 U-Tube", "\u2026"},
+      {"RKH060 Water-to-Water Two Stage / RKS060 Two Stage / Vert 1 U-Tube*", "\u2026"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    const QString text = QString::fromUtf8(r.text);
+    const double room = m.horizontalAdvance(text) * 0.5;
+    const FittedText f = fit_text(text, font, QSizeF(room, m.height()), &device);
+    EXPECT_TRUE(f.text.endsWith(QString::fromUtf8(r.ends_with))) << f.text.toStdString();
+    EXPECT_LE(QFontMetricsF(f.font, &device).horizontalAdvance(f.text), room);
+  }
+}
+
 }  // namespace
 }  // namespace pellavan::platform
