@@ -33,9 +33,9 @@ struct LoadBoxes {
       heat_set_point, cool_set_point, cool_start, ratio, sensible;
 };
 
-// Test_Data, in its order. A load in kW display is bounded as in Btu/h (1000 Btu/h is 0.3 kW);
-// the sensible bounds in kW are taken at the one decimal the boxes show. The analysis is worked
-// out at any hot-water temperature (the worked example's is 140 F).
+// Test_Data, in its order. A load in kW display is bounded on its exact kW value, 0 to 292; the
+// sensible bounds are whole Btu/h, or whole kW in kW display. The analysis is worked out at any
+// hot-water temperature (the worked example's is 140 F).
 [[nodiscard]] constexpr std::array<model::RangeCheck, 11> load_rows(const LoadBoxes& b) {
   using model::Quantity;
   using model::Range;

@@ -2,8 +2,9 @@
 // What the ground-source windows show of a block by its choices, and the ranges they hold the
 // figures shown to: a unit's quantity box only for a per-ton unit, the trench/bore length only
 // with Auto Size clear (with it ticked the workbook sizes the loop), the loop temperatures only
-// with Auto Size ticked. The analysis takes a hidden length, loop temperature and unit quantity
-// as the window has them.
+// with Auto Size ticked, and none of the depth, Auto Size, bore and loop temperatures with an
+// open loop. The analysis takes a hidden length, loop temperature and unit quantity as the
+// window has them.
 
 #include "model/input/range_check.h"
 #include "model/project/system_type.h"

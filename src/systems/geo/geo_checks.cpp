@@ -52,10 +52,11 @@ double GeoCheckValues::value(const RangeCheck& row, model::Display display) cons
 bool GeoCheckValues::holds(const RangeCheck& row) const {
   switch (row.when) {
     case 0: return true;
+    case kClosedLoop: return !open_loop(loop_);
     case kHorizontalLoop: return loop_kind(loop_) == LoopKind::Horizontal;
     case kVerticalLoop: return loop_kind(loop_) == LoopKind::Vertical;
-    case kBoreGiven: return block_.auto_size.get(rec_) == 0;
-    case kAutoSized: return block_.auto_size.get(rec_) == 1;
+    case kBoreGiven: return !open_loop(loop_) && block_.auto_size.get(rec_) == 0;
+    case kAutoSized: return !open_loop(loop_) && block_.auto_size.get(rec_) == 1;
     case kFuelFired: return !electric_heater(heater_);
     case kUnitShown: return model::quantity_shown(block_.kind->type, types_.unit);
     case kSecondUnitShown:

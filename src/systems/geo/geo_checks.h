@@ -5,9 +5,10 @@
 // where the depth is checked at one decimal) or 250 ft (76.2 m). Loop temperatures in °C pass
 // exactly the range their message states (-6 to 10, 29 to 40), read to the half degree shown. The
 // kW input and its calculated minimum are compared at the one decimal the window shows them, so a
-// minimum the window proposes passes Run. Each row names the box it checks: a refusal gives
-// that box the focus, and a box whose text shows no number is refused by its first row that
-// applies.
+// minimum the window proposes passes Run. An open loop hides the depth, Auto Size, the bore and
+// the loop temperatures, which its analysis does not read: no row judges them then. Each row
+// names the box it checks: a refusal gives that box the focus, and a box whose text shows no
+// number is refused by its first row that applies.
 
 #include <array>
 #include <span>
@@ -32,7 +33,8 @@ enum GeoValue {
   kSecondUnitTons,
 };
 enum GeoCondition {
-  kHorizontalLoop = 1,
+  kClosedLoop = 1,
+  kHorizontalLoop,
   kVerticalLoop,
   kBoreGiven,
   kFuelFired,
@@ -72,6 +74,7 @@ inline constexpr double kShallowestMetricVertical = 7.6;
        .field = block.depth,
        .value = kDepth,
        .quantity = Quantity::Length,
+       .when = kClosedLoop,
        .imperial = {2, 250},
        .metric = Range{0.6, 77},
        .text = "Average Depth Outside of Valid Range of 2 - 250",

@@ -1,5 +1,6 @@
 // The geothermal validation table on stored blocks: the bounds that the metric display shares
-// with the imperial one, the loop temperatures' stated °C ranges, and the quantity's one bound.
+// with the imperial one, the loop temperatures' stated °C ranges, the quantity's one bound, and
+// no ground figure judged with an open loop.
 #include "systems/geo/geo_checks.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,16 @@ const Case kCases[] = {
      ""},
     {"77 m deep", true,
      [](ProjectRec& r) { r.GeoA_Depth = model::Currency::from_double_saturated(77 / 0.3048); },
-     "Pond Loop", ""},
+     "Closed Loop", ""},
     {"77.2 m deep", true,
      [](ProjectRec& r) { r.GeoA_Depth = model::Currency::from_double_saturated(77.2 / 0.3048); },
-     "Pond Loop", "Average Depth Outside of Valid Range of .6 - 77"},
+     "Closed Loop", "Average Depth Outside of Valid Range of .6 - 77"},
+    // An open loop hides its depth and bore, which its analysis does not read.
+    {"a pond loop 77.2 m deep", true,
+     [](ProjectRec& r) { r.GeoA_Depth = model::Currency::from_double_saturated(77.2 / 0.3048); },
+     "Pond Loop", ""},
+    {"well water and a bore of 0", false, [](ProjectRec& r) { r.GeoA_BoreLength = 0; },
+     "Well Water", ""},
     {"a vertical loop 25 ft deep", true,
      [](ProjectRec& r) { r.GeoA_Depth = model::Currency::from_double_saturated(25); }, "Vert 1",
      ""},
