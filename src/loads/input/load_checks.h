@@ -33,8 +33,9 @@ struct LoadBoxes {
       heat_set_point, cool_set_point, cool_start, ratio, sensible;
 };
 
-// Test_Data, in its order. A load in kW display is bounded as in Btu/h (1000 Btu/h is 0.3 kW);
-// the sensible bounds in kW are taken at the one decimal the boxes show. The analysis is worked
+// Test_Data, in its order. A load in kW display takes up to 292 kW and refuses 0, as Btu/h
+// refuses less than 1000: the analysis divides by both loads. The sensible bounds in kW are taken
+// at the one decimal the boxes show. The analysis is worked
 // out at any hot-water temperature (the worked example's is 140 F).
 [[nodiscard]] constexpr std::array<model::RangeCheck, 11> load_rows(const LoadBoxes& b) {
   using model::Quantity;
@@ -44,7 +45,7 @@ struct LoadBoxes {
        .field = model::number_field<&model::ProjectRec::Loads_HeatLoad>(),
        .quantity = Quantity::Capacity,
        .imperial = {1000, 999999},
-       .metric = Range{0, 292},
+       .metric = Range{.low = 0, .high = 292, .above_low = true},
        .text = "Heating Load Outside of Valid Range of {low} - {high}",
        .focus = b.heat_load,
        .words = "Heating Load"},
@@ -59,7 +60,7 @@ struct LoadBoxes {
        .field = model::number_field<&model::ProjectRec::Loads_CoolLoad>(),
        .quantity = Quantity::Capacity,
        .imperial = {1000, 999999},
-       .metric = Range{0, 292},
+       .metric = Range{.low = 0, .high = 292, .above_low = true},
        .text = "Cooling Load Outside of Valid Range of {low} - {high}",
        .focus = b.cool_load,
        .words = "Cooling Load"},
