@@ -222,6 +222,9 @@ TEST_F(ProjectWindowTest, EntriesAreCheckedAtTheBoundsOfTheirDisplay) {
        "The Comma in \"1.234,\" Cannot Separate Thousands: Please Type Decimals with a Point "
        "(1234.)"},
       {true, false, "txtHload", "-0.1", "Heating Load Outside of Valid Range of 0 - 292"},
+      {true, false, "txtHload", "0", "Heating Load Outside of Valid Range of 0 - 292"},
+      {true, false, "txtHload", "0.1", ""},
+      {true, false, "txtCload", "0", "Cooling Load Outside of Valid Range of 0 - 292"},
       {true, false, "txtHload", "292.0", ""},
       {true, false, "txtHload", "292.1", "Heating Load Outside of Valid Range of 0 - 292"},
       {true, false, "txtCload", "292.1", "Cooling Load Outside of Valid Range of 0 - 292"},

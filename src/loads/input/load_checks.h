@@ -33,9 +33,10 @@ struct LoadBoxes {
       heat_set_point, cool_set_point, cool_start, ratio, sensible;
 };
 
-// Test_Data, in its order. A load in kW display is bounded on its exact kW value, 0 to 292; the
-// sensible bounds are whole Btu/h, or whole kW in kW display. The analysis is worked out at any
-// hot-water temperature (the worked example's is 140 F).
+// Test_Data, in its order. A load in kW display is bounded on its exact kW value, above 0 up to
+// 292, as Btu/h refuses less than 1000: the analysis divides by both loads. The sensible bounds
+// are whole Btu/h, or whole kW in kW display. The analysis is worked out at any hot-water
+// temperature (the worked example's is 140 F).
 [[nodiscard]] constexpr std::array<model::RangeCheck, 11> load_rows(const LoadBoxes& b) {
   using model::Quantity;
   using model::Range;
@@ -44,7 +45,7 @@ struct LoadBoxes {
        .field = model::number_field<&model::ProjectRec::Loads_HeatLoad>(),
        .quantity = Quantity::Capacity,
        .imperial = {1000, 999999},
-       .metric = Range{0, 292},
+       .metric = Range{.low = 0, .high = 292, .above_low = true},
        .text = "Heating Load Outside of Valid Range of {low} - {high}",
        .focus = b.heat_load,
        .words = "Heating Load"},
@@ -59,7 +60,7 @@ struct LoadBoxes {
        .field = model::number_field<&model::ProjectRec::Loads_CoolLoad>(),
        .quantity = Quantity::Capacity,
        .imperial = {1000, 999999},
-       .metric = Range{0, 292},
+       .metric = Range{.low = 0, .high = 292, .above_low = true},
        .text = "Cooling Load Outside of Valid Range of {low} - {high}",
        .focus = b.cool_load,
        .words = "Cooling Load"},

@@ -9,7 +9,7 @@
 //   constexpr RangeCheck kChecks[] = {
 //       {.name = "heating load", .field = number_field<&ProjectRec::Loads_HeatLoad>(),
 //        .quantity = Quantity::Capacity, .imperial = {1000, 999999},
-//        .metric = Range{0, 292},
+//        .metric = Range{.low = 0, .high = 292, .above_low = true},
 //        .text = "Heating Load Outside of Valid Range of {low} - {high}"},
 //       {.name = "depth, vertical loop", .field = block.depth, .value = kDepth,
 //        .quantity = Quantity::Length, .when = kVerticalLoop, .imperial = {25, 250},
