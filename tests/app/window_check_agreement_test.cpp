@@ -233,6 +233,16 @@ class WindowCheckAgreementTest : public pellavan::testing::SampleDataTest {
     state->model.ProjectRec = now;
     return out;
   }
+  static bool by_calculated_bound(Window& w, const std::string& refusal) {
+    for (const model::CheckTable& table : w.design().checks)
+      for (const RangeCheck& row : table.rows) {
+        const std::string_view text = row.text;
+        if ((row.imperial.low_from != 0 || row.imperial.high_from != 0) &&
+            refusal.starts_with(text.substr(0, text.find('{'))))
+          return true;
+      }
+    return false;
+  }
   // Whether the window of the other display takes the stored figure, or refuses it by another
   // row.
   bool taken_in_other_display(const Opening& o, const RangeCheck& row, const Units& u,
@@ -352,10 +362,13 @@ TEST_F(WindowCheckAgreementTest, EachWindowTakesWhatTheCheckOfItsStoredFiguresTa
               model::UnitMemos scratch = state->memos;
               (void)model::store_value(*b, text, stored, units, scratch);
             }
+            // Refused by a row of a calculated bound, which no file's check judges (a sensible
+            // load above a tiny cooling load).
+            const bool by_another_row = !took && by_calculated_bound(*w, refusal);
             if (kept_out(row, stored))
               EXPECT_FALSE(took) << row.name << " typed " << text << " is kept out";
             else
-              EXPECT_TRUE(took || taken_in_other_display(o, row, u, stored))
+              EXPECT_TRUE(took || by_another_row || taken_in_other_display(o, row, u, stored))
                   << row.name << " typed " << text << ": " << refusal;
           }
         }
