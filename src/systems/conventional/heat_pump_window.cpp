@@ -7,6 +7,7 @@
 
 #include "model/catalogue/catalogue_readers.h"
 #include "model/catalogue/catalogue_scan.h"
+#include "model/project/aux_mode.h"
 #include "model/units/number_text.h"
 #include "model/units/rounding.h"
 #include "platform/catalogue_lists.h"
@@ -24,7 +25,6 @@ using platform::Event;
 namespace {
 
 constexpr int kCutOffSlot = 37;  // the temperature memo's slot of the cut-off
-constexpr int kAuxModeFromFurnace = 99;
 
 using On = platform::On<HeatPumpWindow>;
 const On kHandlers[] = {
@@ -69,16 +69,14 @@ void HeatPumpWindow::Form_Activate() {
   tell_records();
   auto& r = rec();
   platform::set_text(form()[txtAaCutTmp], cut_off_text());
-  if (r.HeatPump_AuxMode == kAuxModeFromFurnace && furnace_stands_in()) {
-    // The furnace's own mode is not known of an entry that only stands in for it: none is
-    // shown, and the project keeps its mode.
+  const std::optional<model::Int32> mode = model::restored_aux_mode(
+      r.HeatPump_AuxMode, furnace_stands_in(), model().FurnaceRec.AddOnMode);
+  if (!mode) {
     const QSignalBlocker quiet(form()[ComboAuxHeat]);
     form()[ComboAuxHeat]->setCurrentIndex(-1);
   } else {
-    if (r.HeatPump_AuxMode == kAuxModeFromFurnace)
-      r.HeatPump_AuxMode = model().FurnaceRec.AddOnMode;
-    if (r.HeatPump_AuxMode >= 0)
-      platform::select_id(form()[ComboAuxHeat], static_cast<model::Int16>(r.HeatPump_AuxMode));
+    r.HeatPump_AuxMode = *mode;
+    if (*mode >= 0) platform::select_id(form()[ComboAuxHeat], static_cast<model::Int16>(*mode));
   }
   form()[Lab10]->setText(celsius_display() ? QStringLiteral("Deg C") : QStringLiteral("Degrees F"));
   finish_restore(kEquipment.txtAA95cap, kEquipment.cooling);

@@ -22,6 +22,7 @@
 #include "systems/geo/geo_picture_panel.h"
 #include "systems/system_records.h"
 #include "program_state/analysis_session.h"
+#include "model/project/aux_mode.h"
 #include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
@@ -212,15 +213,15 @@ void GeoWindow::Form_Activate() {
   if (stored(block_.water_heater_id) != 0) choose_id(c_.ComboWH, stored(block_.water_heater_id));
   // Hidden channel: a fill writes the repaired quantity and aux mode back into this block.
   // Hidden channel: FurnaceRec is the furnace ComboFurnace_Click or a fill read last.
-  if (block_.aux_mode.get(r) == 99 && notices_.stands_in(c_.ComboFurnace)) {
-    // The heater's own mode is not known of an entry that only stands in for it: none is shown,
-    // and the block keeps its mode.
+  const std::optional<model::Int32> mode = model::restored_aux_mode(
+      static_cast<model::Int32>(block_.aux_mode.get(r)), notices_.stands_in(c_.ComboFurnace),
+      state_.model.FurnaceRec.AddOnMode);
+  if (!mode) {
     const QSignalBlocker quiet(form()[c_.ComboAuxHeat]);
     form()[c_.ComboAuxHeat]->setCurrentIndex(-1);
   } else {
-    if (block_.aux_mode.get(r) == 99) block_.aux_mode.set(r, state_.model.FurnaceRec.AddOnMode);
-    if (block_.aux_mode.get(r) >= 0)
-      choose_id(c_.ComboAuxHeat, static_cast<model::Int16>(block_.aux_mode.get(r)));
+    block_.aux_mode.set(r, *mode);
+    if (*mode >= 0) choose_id(c_.ComboAuxHeat, static_cast<model::Int16>(*mode));
   }
   platform::show_units(form(), design().units, r, state_.model.MetricFlag, state_.memos);
   form()[block_.loop_hybrid.get(r) == 1 ? c_.optHybrid1 : c_.optHybrid2]->setChecked(true);

@@ -3,18 +3,16 @@
 // the ground-source sheets, the heat pump's backup, the furnace of the Furnace sheet) and the
 // water-heater block. Each is placed by the cell of its first value.
 
+#include "model/project/aux_mode.h"
 #include "model/records/furnace_rec.h"
 #include "model/records/water_heater_rec.h"
 #include "workbook/filler/fill_context.h"
 
 namespace pellavan::workbook {
 
-// The auxiliary mode a project block holds when it asks for its appliance's own add-on mode.
-inline constexpr model::Int32 kAuxModeOfAppliance = 99;
-
-// The mode that kAuxModeOfAppliance stands for: the appliance's own add-on mode. An appliance
-// without a default of its own (a negative mode) supplements: the sheets multiply run times and
-// blower power by the mode, so a negative one would give run times above 1.
+// The mode that model::kAuxModeOfAppliance stands for in the sheets: the appliance's own add-on
+// mode. An appliance without a default of its own (a negative mode) supplements: the sheets
+// multiply run times and blower power by the mode, so a negative one would give run times above 1.
 inline model::Int32 appliance_aux_mode(const model::FurnaceRec& appliance) {
   return appliance.AddOnMode < 0 ? 0 : appliance.AddOnMode;
 }

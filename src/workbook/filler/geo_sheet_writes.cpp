@@ -124,7 +124,7 @@ void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col) {
 }
 
 void repair_aux_mode(FillContext& ctx, const GeoSheetBlock& block, const model::FurnaceRec& aux) {
-  if (block.at<model::Int32>(&model::GeoRecordBlock::aux_mode) == kAuxModeOfAppliance)
+  if (block.at<model::Int32>(&model::GeoRecordBlock::aux_mode) == model::kAuxModeOfAppliance)
     ctx.repair(block.fields.aux_mode, appliance_aux_mode(aux));
 }
 
