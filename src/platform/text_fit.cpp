@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -35,6 +36,21 @@ bool wraps_into(const QString& text, const QFontMetricsF& m, QSizeF room) {
 }
 
 }  // namespace
+
+std::optional<QFont> face_fitting(const QString& text, const QFont& font, double width,
+                                  const QPaintDevice* device, double smallest) {
+  constexpr double kSlack = 0.01;
+  const double needed = metrics_of(font, device).horizontalAdvance(text);
+  if (needed <= width + kSlack) return font;
+  if (needed <= 0.0) return std::nullopt;
+  // Widths do not scale quite in proportion with the face: start at the proportion and step down.
+  for (double factor = std::min(1.0, width / needed); factor >= smallest - 1e-9;
+       factor -= kFaceStep / 5) {
+    const QFont face = face_at(font, factor);
+    if (metrics_of(face, device).horizontalAdvance(text) <= width + kSlack) return face;
+  }
+  return std::nullopt;
+}
 
 FittedText fit_text(const QString& text, const QFont& font, QSizeF room, const QPaintDevice* device,
                     Wrapping wrapping) {

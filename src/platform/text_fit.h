@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 class QPaintDevice;
 
@@ -26,5 +27,10 @@ enum class Wrapping { kLastResort, kAnySize };
 FittedText fit_text(const QString& text, const QFont& font, QSizeF room,
                     const QPaintDevice* device = nullptr,
                     Wrapping wrapping = Wrapping::kLastResort);
+
+// The largest face of `font`, down to `smallest` of its size, in which `text` fits `width` on one
+// line (the font itself when it fits); nullopt when not even the smallest does.
+std::optional<QFont> face_fitting(const QString& text, const QFont& font, double width,
+                                  const QPaintDevice* device, double smallest);
 
 }  // namespace pellavan::platform

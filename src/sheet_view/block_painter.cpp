@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/text_fit.h"
 #include "sheet_view/cell_display.h"
@@ -14,6 +15,9 @@ namespace pellavan::sheet::view {
 namespace {
 
 const QColor kGridColour(0xC0, 0xC0, 0xC0);
+
+// The smallest face, of its own size, a number is drawn in to show it whole in its cell.
+constexpr double kSmallestNumberFace = 0.25;
 
 QColor qt_colour(Colour c) { return QColor::fromRgb(static_cast<QRgb>(c.rgb)); }
 
@@ -139,15 +143,23 @@ void BlockPainter::place_one(CellPos pos, const QRectF& exposed) {
     return next.kind == ShownKind::kNothing || (next.kind == ShownKind::kText && next.text.empty());
   };
 
+  QFont face = font.font;
   if (shown.kind != ShownKind::kText && width > room) {
-    // Numbers never spill: a General number shortens, anything else shows as "#" marks.
-    text.clear();
+    // Numbers never spill: a General number shortens; any other, or one that does not fit even
+    // shortened, is drawn in a smaller face (a printer's faces run wider against the columns
+    // than a screen's), and only what not even kSmallestNumberFace holds shows as "#" marks.
+    QString shortened;
     if (shown.kind == ShownKind::kNumber && shown.general && font.digit > 0.0) {
-      text = QString::fromStdString(
+      shortened = QString::fromStdString(
           general_in_width(shown.number, static_cast<int>(std::floor(room / font.digit))));
-      if (metrics.horizontalAdvance(text) > room) text.clear();
+      if (metrics.horizontalAdvance(shortened) > room) shortened.clear();
     }
-    if (text.isEmpty()) {
+    if (!shortened.isEmpty()) {
+      text = shortened;
+    } else if (std::optional<QFont> smaller =
+                   platform::face_fitting(text, face, room, device_, kSmallestNumberFace)) {
+      face = *smaller;
+    } else {
       const int marks = font.hash > 0.0 ? static_cast<int>(std::floor(room / font.hash)) : 1;
       text = QString(std::max(marks, 1), QChar('#'));
     }
@@ -187,7 +199,6 @@ void BlockPainter::place_one(CellPos pos, const QRectF& exposed) {
       rect.setRight(centre + half);
     }
   }
-  QFont face = font.font;
   bool wrap = style.wrap;
   if (shown.kind == ShownKind::kText && !style.wrap) {
     // A text keeps to its own cell and what it spills over: one the room's edge stops is

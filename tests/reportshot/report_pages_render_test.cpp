@@ -1,6 +1,7 @@
 // Every report page of the sample project, in both unit systems, drawn as the views draw it:
 // nothing blank, and the cells show in their formats (dates, money with and without the dollar
-// sign, the currency label of the metric copies).
+// sign, the currency label of the metric copies); the units of the settings file of the program
+// folder; and every figure of a large shop's pages printed whole.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -8,9 +9,18 @@
 #include <regex>
 #include <string>
 
+#include <QTemporaryDir>
+
+#include "model/project/dealer_file.h"
+#include "model/project/project_file.h"
+#include "poppler_tools.h"
+#include "reportshot/print_pages.h"
 #include "reportshot/sample_book.h"
 #include "sheet/address.h"
+#include "sheet_view/cell_display.h"
 #include "sheet_view/render.h"
+#include "sheet_view/spreadsheet_control.h"
+#include "tools/data_copy.h"
 
 namespace pellavan::reportshot {
 namespace {
@@ -92,6 +102,77 @@ TEST_P(ReportPagesRenderTest, EveryPageDrawsItsCellsInTheirFormats) {
     ASSERT_NE(it, shown.end()) << "not drawn";
     EXPECT_TRUE(std::regex_match(it->second, std::regex(s.pattern))) << it->second;
   }
+}
+
+// What a page shows of one cell, drawn as the view draws it.
+std::string drawn(const sheet::Book& book, std::string_view page_name, bool metric,
+                  const char* a1) {
+  for (const ReportPage& page : kReportPages) {
+    if (page.file != page_name) continue;
+    const sheet::view::RenderedBlock shown =
+        sheet::view::render_block(book, page.sheet - 1, page_block(page, metric));
+    const sheet::CellPos at = *sheet::parse_a1(a1);
+    for (const auto& t : shown.texts)
+      if (t.cell.row == at.row && t.cell.col == at.col) return t.text.toStdString();
+  }
+  return "(not drawn)";
+}
+
+// A dealer in the metric display who keeps deg F and Btu/h, set in the settings file: the
+// operating report of Geo T names those units over its figures.
+TEST(ReportSettingsTest, ThePagesFollowTheSettingsFilesUnitOptions) {
+  pellavan::testing::DataCopy folder(std::filesystem::path(PELLAVAN_BUILT_PROGRAM_FOLDER) / "Data");
+  model::DealerRec dealer;
+  dealer.MetricMode = "1";
+  dealer.UseDegF = "1";
+  dealer.UseBtuh = "1";
+  ASSERT_FALSE(model::write_dealer_file(folder.folder, dealer));
+  const FilledProject filled = fill_project(folder.folder, sample_file(folder.folder), false);
+  EXPECT_TRUE(filled.display.units.metric);
+  const struct {
+    const char* cell;
+    const char* shown;
+  } rows[] = {{"EE10", "Deg F"}, {"EI10", "Deg F"}, {"EG10", "kBtuh"},
+              {"EK10", "kBtuh"}, {"EE11", "112.0"}, {"EE27", "32.0"}};
+  for (const auto& row : rows)
+    EXPECT_EQ(drawn(filled.book, "geo_t_operating_report", true, row.cell), row.shown) << row.cell;
+}
+
+// A Winnipeg shop of 999,999 Btu/h on one Geo T unit with electricity at $0.30 a kWh: its
+// auxiliary heating passes $100,000 a year, and every figure of every page prints whole, as the
+// view shows it.
+TEST_P(ReportPagesRenderTest, EveryFigureOfALargeShopPrintsWhole) {
+  const bool metric = GetParam();
+  const std::filesystem::path folder = PELLAVAN_BUILT_PROGRAM_FOLDER;
+  model::ProjectRec shop = open_project(sample_file(folder));
+  shop.Loads_CityId = 5;  // Winnipeg
+  shop.Loads_HeatLoad = 999999;
+  shop.Loads_HeatDeltaT = 85;
+  shop.System1_Type = 6;  // Geo T
+  shop.GeoT_UnitId = 4;
+  for (model::Currency model::ProjectRec::*rate :
+       {&model::ProjectRec::Rates_GeoElecSummer, &model::ProjectRec::Rates_GeoElecWinter,
+        &model::ProjectRec::Rates_HeatPumpElecSummer, &model::ProjectRec::Rates_HeatPumpElecWinter,
+        &model::ProjectRec::Rates_FossilElecSummer, &model::ProjectRec::Rates_FossilElecWinter})
+    shop.*rate = model::Currency::from_double(0.30);
+  QTemporaryDir dir;
+  const std::filesystem::path file = dir.filePath("shop.pvn").toStdString();
+  ASSERT_FALSE(model::write_project_file(file, shop));
+  FilledProject filled = fill_project(folder, file, metric);
+  ASSERT_TRUE(filled.fill.usable());
+  // The Geo T bin report's year of auxiliary heating, as the view shows it.
+  const sheet::CellPos aux{24, 40, *sheet::column_from_name(metric ? "DL" : "CX")};
+  const std::string aux_cost = sheet::view::display_of(filled.book, aux).text;
+  ASSERT_GT(filled.book.cell_value(aux).as_number(), 100000);
+  sheet::view::SpreadsheetControl control;
+  control.hold_book(std::move(filled.book));
+  const std::filesystem::path pdf = dir.filePath("pages.pdf").toStdString();
+  print_pages(control, pdf, metric, false);
+  const auto text =
+      pellavan::testing::run_poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  if (!text) GTEST_SKIP() << "poppler-utils are not installed: the PDF was not checked";
+  EXPECT_FALSE(text->contains("##")) << text->toStdString();
+  EXPECT_TRUE(text->contains(QString::fromStdString(aux_cost))) << aux_cost;
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitSystems, ReportPagesRenderTest, ::testing::Values(false, true),

@@ -50,6 +50,9 @@ TEST_F(RenderTest, TextsSpillOverNeighboursThatShowNothingOnlyAndNumbersNever) {
   book.set_cell_text(at("B7"), "2");
   book.set_cell_text(at("A8"), "RKH Hydronic Water-to-Water");
   book.set_cell_formula(at("B8"), "IF(1=1,\"\",\"Hours\")");  // a unit the row leaves out
+  book.sheet(0).set_column_width(6, 0.5);                     // G: no room for any figure
+  book.set_cell_text(at("G7"), "123456789");
+  style(book, "G7", [](Style& s) { s.format = NumberFormat::parse("#,##0"); });
   book.recalc();
   const RenderedBlock shown = render_block(book, 0, block);
   ASSERT_NE(text_of_cell(shown.texts, at("A7")), nullptr);
@@ -65,11 +68,16 @@ TEST_F(RenderTest, TextsSpillOverNeighboursThatShowNothingOnlyAndNumbersNever) {
   EXPECT_EQ(stopped->rect.toRect(), cell("A5"));
   EXPECT_TRUE(stopped->text.startsWith("stop") && stopped->text.endsWith(QChar(0x2026)))
       << "a text its neighbour stops ends in an ellipsis: " << stopped->text.toStdString();
-  bool marks = false;
-  for (const DrawnText& t : shown.texts) {
-    if (t.cell == at("E6")) marks = !t.text.isEmpty() && t.text.count(QChar('#')) == t.text.size();
-  }
-  EXPECT_TRUE(marks) << "a number too wide for its column shows as # marks";
+  // A number too wide for its column is drawn whole in a smaller face within its cell; only one
+  // that not even the smallest face holds shows as # marks.
+  const DrawnText* shrunk = text_of_cell(shown.texts, at("E6"));
+  ASSERT_NE(shrunk, nullptr);
+  EXPECT_EQ(shrunk->text, "123,456,789");
+  EXPECT_EQ(shrunk->rect.toRect(), cell("E6")) << "numbers never spill";
+  const DrawnText* marks = text_of_cell(shown.texts, at("G7"));
+  ASSERT_NE(marks, nullptr);
+  EXPECT_TRUE(!marks->text.isEmpty() && marks->text.count(QChar('#')) == marks->text.size())
+      << marks->text.toStdString();
 }
 
 // The block ends, the sheet does not: a text at its edge spills on over the sheet's empty cells

@@ -154,14 +154,19 @@ TEST(GeoTCasesTest, MetricTemperaturesUnlessDegreesFahrenheitAreKept) {
   EXPECT_EQ(fahrenheit.number("DC27"), 32);
   EXPECT_EQ(fahrenheit.number("DC11"), 112);
   EXPECT_DOUBLE_EQ(fahrenheit.number("DG27"), fahrenheit.number("CS27"));
-  EXPECT_EQ(fahrenheit.text("EE10"), "Deg C");  // the operating block's headings are fixed
+  // The operating block's headings name the unit of the figures under them, as the bin block's.
+  for (const char* c : {"EE10", "EI10"}) {
+    EXPECT_EQ(celsius.text(c), "Deg C") << c;
+    EXPECT_EQ(fahrenheit.text(c), "Deg F") << c;
+  }
+  EXPECT_EQ(fahrenheit.number("EE11"), 112);
 }
 
 TEST(GeoTCasesTest, MetricLoadsInKilowattsOrThousandsOfBtu) {
   GeoTBook kw = changed({});
   GeoTBook kbtu = changed({}, {{"B38", "1"}});
   const int r = bin_row(32);
-  for (const char* c : {"DE10", "DF10", "DH10", "DI10"}) {
+  for (const char* c : {"DE10", "DF10", "DH10", "DI10", "EG10", "EH10", "EJ10", "EK10"}) {
     EXPECT_EQ(kw.text(c), "kW") << c;
     EXPECT_EQ(kbtu.text(c), "kBtuh") << c;
   }
@@ -174,7 +179,6 @@ TEST(GeoTCasesTest, MetricLoadsInKilowattsOrThousandsOfBtu) {
     EXPECT_DOUBLE_EQ(kw.number(p.metric, r), kw.number(p.imperial, r) / 3413) << p.metric;
     EXPECT_DOUBLE_EQ(kbtu.number(p.metric, r), kbtu.number(p.imperial, r) / 1000) << p.metric;
   }
-  for (const char* c : {"EG10", "EH10", "EJ10", "EK10"}) EXPECT_EQ(kbtu.text(c), "kW") << c;
   EXPECT_EQ(kw.text("DK10"), "$ CND ");
   EXPECT_EQ(kw.text("DJ41"), "$ CND ");
 }

@@ -102,9 +102,10 @@ TEST(GeoTStructureTest, FormulasAndUsedRange) {
       formulas += book.cell_kind({kGeoT, r, c}) == sheet::CellKind::kFormula;
     }
   }
-  // The sheet's stated 3,550 formulas less one that no description of the sheet names, and the 98
-  // in ER:ET that count the load left unmet.
-  EXPECT_EQ(formulas, 3549 + 98);
+  // The sheet's stated 3,550 formulas less one that no description of the sheet names, the 98
+  // in ER:ET that count the load left unmet, and the six unit headings of the metric operating
+  // report, which follow the unit options.
+  EXPECT_EQ(formulas, 3549 + 98 + 6);
 }
 
 TEST(GeoTStructureTest, TwoCircularGroupsWithTheirMembers) {

@@ -21,6 +21,7 @@ struct SheetCount {
   int formulas;   // in the book this template reproduces
   int unnamed;    // of those, cells whose content our sources do not give (see the sheet file)
   int unmet = 0;  // cells of our own beside them that count the load a system leaves unmet
+  int heads = 0;  // unit headings of our own that follow the unit options over fixed texts
 };
 
 // 13,151 formulas in all.
@@ -49,7 +50,7 @@ constexpr SheetCount kSheets[] = {
     {"GBG", 164, 0},
     {"AAG", 164, 0},
     {"FUG", 164, 0},
-    {"GEO T", 3550, 1, 98},
+    {"GEO T", 3550, 1, 98, 6},
     {"GTS", 254, 17, 4},
     {"GTQ", 164, 0, 20},
     {"GTG", 164, 0},
@@ -119,14 +120,16 @@ TEST_F(WholeBookTest, EachSheetHoldsItsFormulas) {
   int built = 0;
   int unnamed = 0;
   int unmet = 0;
+  int heads = 0;
   for (const SheetCount& s : kSheets) {
     const int found = formulas_on(book(), *book().find_sheet(s.name));
     built += found;
     unnamed += s.unnamed;
     unmet += s.unmet;
-    EXPECT_EQ(found, s.formulas - s.unnamed + s.unmet) << s.name;
+    heads += s.heads;
+    EXPECT_EQ(found, s.formulas - s.unnamed + s.unmet + s.heads) << s.name;
   }
-  EXPECT_EQ(built + unnamed - unmet, 13151);
+  EXPECT_EQ(built + unnamed - unmet - heads, 13151);
 }
 
 TEST_F(WholeBookTest, CrossSheetReferencesPointIntoThisBook) {

@@ -12,10 +12,10 @@
 // --batch-pdf prints instead every page of the reports window's batch print with every box
 // ticked into one PDF file, each page with the notes the window prints under it. Run under Xvfb
 // (xvfb-run) or on Qt's offscreen platform; the Data folder is that in the program folder FOLDER
-// (by default the build's).
+// (by default the build's), whose settings file (Data/Dsetfil.dat) gives the unit options as the
+// program takes them when it opens a project; --metric asks for the metric display on top of them.
 
 #include <QApplication>
-#include <QPageSize>
 #include <QPrinter>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +27,7 @@
 #include "reports/chosen_systems.h"
 #include "reports/page_notes.h"
 #include "reports/printer_prompt.h"
+#include "reportshot/print_pages.h"
 #include "reportshot/sample_book.h"
 #include "sheet_view/spreadsheet_control.h"
 
@@ -121,21 +122,7 @@ std::string unit_suffix(const Options& o) { return o.metric ? "_metric" : "_impe
 // Every page through the control's printing, as one job into a PDF file.
 void print_pages(sheet::view::SpreadsheetControl& control, const Options& o) {
   const std::filesystem::path file = o.out / ("report_pages" + unit_suffix(o) + ".pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(file.string()));
-  printer.setPageSize(QPageSize(QPageSize::Letter));
-  control.use_printer(&printer);
-  control.begin_print_job();
-  for (const reportshot::ReportPage& page : reportshot::kReportPages) {
-    control.ActiveSheet(page.sheet);
-    control.PrintArea(sheet::format_a1_range(reportshot::page_block(page, o.metric)));
-    control.SetPrintScale(100, true, 1, 1);
-    control.PrintBlackWhite(o.black_white);
-    control.PrintSheet(false);
-  }
-  control.end_print_job();
-  control.use_printer(nullptr);
+  reportshot::print_pages(control, file, o.metric, o.black_white);
   std::printf("%s\n", file.c_str());
 }
 
@@ -143,12 +130,13 @@ void print_pages(sheet::view::SpreadsheetControl& control, const Options& o) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const Options o = read_options(argc, argv);
+  Options o = read_options(argc, argv);
   try {
     if (o.batch_pdf.empty()) std::filesystem::create_directories(o.out);
     sheet::view::SpreadsheetControl control;
     reportshot::FilledProject filled =
         reportshot::fill_project(o.program_folder, o.project, o.metric);
+    o.metric = filled.display.units.metric;  // the settings file may ask for it
     control.hold_book(std::move(filled.book));
     if (!o.batch_pdf.empty()) return print_batch_pdf(control, filled, o);
     for (const reportshot::ReportPage& page : reportshot::kReportPages) {

@@ -1,12 +1,14 @@
 #include "reportshot/sample_book.h"
 
 #include <cstdio>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "reports/charts/report_charts.h"
 #include "sheet/address.h"
 #include "systems/stored_figures.h"
+#include "wbdump/program_settings.h"
 #include "workbook/analysis_run.h"
 
 namespace pellavan::reportshot {
@@ -21,12 +23,8 @@ FilledProject fill_project(const std::filesystem::path& program_folder,
   reports::ReportCharts charts(analysis.report_control(), analysis.model);
   analysis.charts = &charts;
   analysis.check_stored_figures(&systems::stored_figures);
-  if (metric) {
-    // The unit options of a settings file that asks for metric display.
-    analysis.model.MetricFlag(model::kMetricDisplay) = -1;
-    analysis.model.CurrencyLabel = "$ CND";
-  }
-  const workbook::AnalysisOutcome outcome = analysis.run_file(project);
+  analysis.model.MetricFlag = wbdump::settings_unit_options(program_folder, metric, std::cerr);
+  const workbook::AnalysisOutcome outcome = wbdump::open_and_run(analysis, project);
   if (!outcome.fill.filled)
     throw std::runtime_error(project.string() + " was not filled: " + outcome.fill.refusal);
   // The pages are made all the same, as the program shows them after its warning.

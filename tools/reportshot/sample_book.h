@@ -23,9 +23,10 @@ struct FilledProject {
 };
 
 // The project file through the load calculation, the minimum backup, the filler and its
-// recalculation, as the program fills it, with the graphs on their sheets, on the catalogues of
-// `program_folder`; in metric display with the currency label "$ CND" when `metric`. Throws
-// std::runtime_error when the project cannot be filled.
+// recalculation, as the program opens and fills it, with the graphs on their sheets, on the
+// catalogues and with the settings file's unit options of `program_folder`, in metric display
+// when the settings file or `metric` asks for it (program_settings.h). Throws std::runtime_error
+// when the project cannot be filled.
 FilledProject fill_project(const std::filesystem::path& program_folder,
                            const std::filesystem::path& project, bool metric);
 // Its workbook alone.

@@ -6,22 +6,24 @@
 //
 // Projects run one after another on one pair of workbooks, as the program runs them, each through
 // the load calculation and the fill against the Data folder inside FOLDER (the program's folder
-// that holds Data; by default the build's); the workbook is dumped after the last.
+// that holds Data; by default the build's), with the unit options of its settings file
+// (Data/Dsetfil.dat; none without one) and each project's currency label, as the program opens
+// them; the workbook is dumped after the last.
 //
 // --start lockout | other PROJECT.pvn | calc FILE starts each fill's recalculation from another
 // state than the template's (start_states.h): every backup carrying its bins alone, the settled
 // book of PROJECT, or the values LibreOffice computed (recalc_in_calc.py --values FILE); the
 // results read back then go to stdout, one "result" line each, in place of the dump.
 // --formula SHEET!CELL (repeatable) prints that cell's formula and value in place of the dump.
-// --house small|large CITY runs each project's systems in that house of the sweep in the city of
-// that id (sweep_houses.h), as the project window's Done finds it; --save FILE writes that
+// --house small|large|project CITY runs each project's systems in that house of the sweep in the
+// city of that id (sweep_houses.h), as the project window's Done finds it; --save FILE writes that
 // project file as well. --start template prints the
 // results of an ordinary fill. --override SHEET!RANGE FORMULA (repeatable) fills a template with
-// another formula over the range (formula_override.h). --metric shows metric units, as the unit
-// options of the settings file can. What each run reports goes to stderr, a figure the analysis
-// could not settle on on a line beginning "uncertain:", a circular group that went round a cycle on
-// one beginning "cycle:"; the exit code is 1 when a project could not be read or the results of any
-// are unusable.
+// another formula over the range (formula_override.h). --metric shows metric units on top of the
+// settings file's options, as "Yes" under "Enable Metric Mode" does. What each run reports goes to
+// stderr, a figure the analysis could not settle on on a line beginning "uncertain:", a circular
+// group that went round a cycle on one beginning "cycle:"; the exit code is 1 when a project could
+// not be read or the results of any are unusable.
 //
 //   pellavan-wbdump [--data FOLDER] [--start ...] [--override ...] --sweep PROJECT.pvn
 //
@@ -29,6 +31,13 @@
 // houses in both displays (see done_sweep.h), one line each; the exit code is 1 when a load
 // calculation was refused, a recalculation did not settle or a figure of one that went round a
 // cycle did not come back when asked for again (repeat_check.h).
+//
+//   pellavan-wbdump [--data FOLDER] [--city ID ...] [--override ...] --pages PROJECT.pvn
+//
+// checks the printed pages and result panels of the project in every city of the climate table
+// (or those --city names), with no hot water and with no cooling hours too, in the imperial
+// display and the metric one with every setting of the keep options (page_sweep.h); each fault is
+// printed once with its count, and the exit code is 1 when there is any.
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
@@ -47,6 +56,8 @@
 #include "wbdump/book_dump.h"
 #include "wbdump/done_sweep.h"
 #include "wbdump/formula_override.h"
+#include "wbdump/page_sweep.h"
+#include "wbdump/program_settings.h"
 #include "wbdump/start_states.h"
 #include "wbdump/sweep_houses.h"
 #include "workbook/filler/summary_results.h"
@@ -62,10 +73,13 @@ int usage() {
                "       pellavan-wbdump [--data FOLDER] [--metric] [--start template|lockout|other "
                "PROJECT.pvn|calc FILE]\n"
                "                       [--formula SHEET!CELL] [--override SHEET!RANGE FORMULA]\n"
-               "                       [--house small|large CITY [--save FILE.pvn]]\n"
+               "                       [--house small|large|project CITY [--save FILE.pvn]]\n"
                "                       PROJECT.pvn [PROJECT.pvn ...]\n"
                "       pellavan-wbdump [--data FOLDER] [--start lockout|other PROJECT.pvn]\n"
                "                       [--override SHEET!RANGE FORMULA] --sweep PROJECT.pvn\n"
+               "       pellavan-wbdump [--data FOLDER] [--city ID ...] [--override SHEET!RANGE "
+               "FORMULA]\n"
+               "                       --pages PROJECT.pvn\n"
                "FOLDER is the program folder that holds Data (by default the build's).\n";
   return 2;
 }
@@ -95,6 +109,8 @@ int main(int argc, char** argv) {
   bool from_template = false;
   bool metric = false;
   bool sweep = false;
+  bool pages = false;
+  std::vector<model::Int16> cities;
   std::string book_name = "report";
   std::string program_folder = PELLAVAN_BUILT_PROGRAM_FOLDER;
   std::vector<std::string> projects;
@@ -118,12 +134,18 @@ int main(int argc, char** argv) {
       metric = true;
     } else if (arg == "--sweep") {
       sweep = true;
+    } else if (arg == "--pages") {
+      pages = true;
+    } else if (arg == "--city" && has_value) {
+      const int id = std::atoi(argv[++i]);
+      if (id <= 0) return usage();
+      cities.push_back(static_cast<model::Int16>(id));
     } else if (arg == "--override" && i + 2 < argc) {
       overrides.push_back({argv[i + 1], argv[i + 2]});
       i += 2;
     } else if (arg == "--house" && i + 2 < argc) {
       for (const wbdump::House& h : wbdump::sweep_houses()) {
-        if (h.name == std::string_view(argv[i + 1]) && h.heat_load != 0) house = &h;
+        if (h.name == std::string_view(argv[i + 1])) house = &h;
       }
       city = std::atoi(argv[i + 2]);
       if (house == nullptr || city <= 0) return usage();
@@ -150,6 +172,9 @@ int main(int argc, char** argv) {
     return usage();
   if (!projects.empty() && book_name != "report") return usage();
   if (sweep && (projects.size() != 1 || metric || start == "calc")) return usage();
+  if (pages && (sweep || projects.size() != 1 || metric || !start.empty() || house != nullptr))
+    return usage();
+  if (!cities.empty() && !pages) return usage();
   if (from_template && !start.empty()) return usage();
   const auto show = [&formulas](const sheet::Book& book) {
     if (formulas.empty()) {
@@ -177,14 +202,24 @@ int main(int argc, char** argv) {
     if (start == "calc") analysis.start_from(wbdump::start_from_values(start_from));
     if (start == "other") {
       workbook::ProjectAnalysis other(program_folder);
-      if (metric) other.model.MetricFlag(model::kMetricDisplay) = -1;
+      other.model.MetricFlag = wbdump::settings_unit_options(program_folder, metric, std::cerr);
       if (!overrides.empty()) other.book = wbdump::template_with(overrides);
-      const workbook::AnalysisOutcome outcome = other.run_file(start_from);
+      const workbook::AnalysisOutcome outcome = wbdump::open_and_run(other, start_from);
       std::cerr << other.title << " (the start): " << outcome.fill.passes << " passes\n";
       analysis.start_from(wbdump::start_from_book(other.book));
     }
   };
   try {
+    if (pages) {
+      const wbdump::PageSweepSummary sum =
+          wbdump::run_page_sweep(program_folder, projects[0], cities, std::cout, prepare);
+      std::cerr << sum.fills << " fills (" << sum.unusable << " with results called unusable), "
+                << sum.cells << " shown cells checked: " << sum.error_values
+                << " error values on usable pages, " << sum.unit_heads
+                << " unit heads that do not follow their figures, " << sum.stray_units
+                << " units the options put aside; " << sum.faults.size() << " distinct faults\n";
+      return sum.fault_count() == 0 ? 0 : 1;
+    }
     if (sweep) {
       const wbdump::SweepSummary sum =
           wbdump::run_done_sweep(program_folder, projects[0], std::cout, prepare);
@@ -211,7 +246,7 @@ int main(int argc, char** argv) {
       return show(book) ? 0 : 1;
     }
     workbook::ProjectAnalysis analysis(program_folder);
-    if (metric) analysis.model.MetricFlag(model::kMetricDisplay) = -1;
+    analysis.model.MetricFlag = wbdump::settings_unit_options(program_folder, metric, std::cerr);
     prepare(analysis);
     bool usable = true;
     for (const std::string& project : projects) {
@@ -227,10 +262,11 @@ int main(int argc, char** argv) {
         if (!save.empty() && model::write_project_file(save, p))
           throw std::runtime_error(save + ": cannot be written");
         analysis.model.ProjectRec = p;
+        analysis.model.CurrencyLabel = p.Rates_CurrencyId;
         analysis.title = std::string(house->name) + " house";
         outcome = analysis.run();
       } else {
-        outcome = analysis.run_file(project);
+        outcome = wbdump::open_and_run(analysis, project);
       }
       std::cerr << analysis.title << ": " << outcome.fill.passes << " passes, "
                 << (outcome.usable() ? "results usable" : "results unusable") << "\n";
