@@ -89,14 +89,10 @@ void ComparisonColumns::set_description(int n, std::string text) {
   row_ref(n).description = std::move(text);
 }
 
-void ComparisonColumns::refresh_loop_texts(const ProjectRec& rec) {
-  for (std::size_t i = 0; i < kSystemKinds.size(); ++i) {
-    const GeoRecordBlock* geo = kSystemKinds[i].geo;
-    if (geo == nullptr) continue;
-    std::optional<std::string> name;
-    if (lookup_) name = lookup_(geo->loop_id.in<Int16>(rec));
-    loop_texts_[i] = name ? utf8_from_cp1252(*name) : geo->loop_name.get(rec);
-  }
+std::string ComparisonColumns::loop_text(const GeoRecordBlock& geo, const ProjectRec& rec) const {
+  std::optional<std::string> name;
+  if (lookup_) name = lookup_(geo.loop_id.in<Int16>(rec));
+  return name ? utf8_from_cp1252(*name) : geo.loop_name.get(rec);
 }
 
 std::string ComparisonColumns::built_description(SystemType kind, const ProjectRec& rec) const {
@@ -107,12 +103,10 @@ std::string ComparisonColumns::built_description(SystemType kind, const ProjectR
   std::string text = without_nuls_trimmed(system.geo->unit_name.get(rec)) + " / ";
   if (kind == SystemType::GeoA && runs_second_unit(rec))
     text += name_text(rec.GeoA_Unit2Name) + " / ";
-  const auto row = static_cast<std::size_t>(&system - kSystemKinds.data());
-  return text + without_nuls_trimmed(loop_texts_[row]);
+  return text + without_nuls_trimmed(loop_text(*system.geo, rec));
 }
 
 void ComparisonColumns::Show_Unit(int n, const ProjectRec& rec) {
-  if (n == 1) refresh_loop_texts(rec);
   Row& target = row_ref(n);
   preview_ = built_description(target.selected, rec);
   if (preview_.empty() || preview_.front() == ' ') preview_ = "No System Selected For This Option";

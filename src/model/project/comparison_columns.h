@@ -52,8 +52,8 @@ class ComparisonColumns {
   // The user's own text in row n's box.
   void set_description(int n, std::string text);
 
-  // Builds row n's description into the preview line and, unless the row is frozen, its box.
-  // Row 1 first refreshes the three loop texts, which rows 2 and 3 then use as they are.
+  // Builds row n's description into the preview line and, unless the row is frozen, its box,
+  // each geothermal loop named as the loop catalogue names the project's loop now.
   void Show_Unit(int n, const ProjectRec& rec);
 
   // Builds every row's description (a frozen row keeps its text), then empties the preview
@@ -81,13 +81,14 @@ class ComparisonColumns {
  private:
   Row& row_ref(int n);
   void restore_rows(const ProjectRec& rec, bool unknown_is_none);
-  void refresh_loop_texts(const ProjectRec& rec);
+  // The loop as the loop catalogue of the unit options names the project's loop now (every row,
+  // so that no row names a loop of the project shown before), else as the project stores it.
+  [[nodiscard]] std::string loop_text(const GeoRecordBlock& geo, const ProjectRec& rec) const;
   [[nodiscard]] std::string built_description(SystemType kind, const ProjectRec& rec) const;
 
   LoopNameLookup lookup_;
   std::array<Row, kRows> rows_{};
   std::string preview_;
-  std::array<std::string, kSystemKinds.size()> loop_texts_;  // by row of kSystemKinds; geo only
 };
 
 }  // namespace pellavan::model
