@@ -139,6 +139,9 @@ TEST_F(MainWindowTest, RowsAfterNewAndOpenNameTheLoopsOfTheProjectShown) {
 }
 
 TEST_F(MainWindowTest, LongDescriptionsAreShownWholeFromTheirStartAndStoredCut) {
+  model::GeoUnitRec hydronic = model::testing::named_record<model::GeoUnitRec>(1, "RKD036");
+  hydronic.HydronicFlag = 1;  // runs a second unit in a tandem mode
+  write_catalogue("UnitData.CEA", {hydronic});
   MainWindow& w = loaded_window();
   w.SSCOMMAND1_Click();
   model::ProjectRec& rec = state->model.ProjectRec;

@@ -57,7 +57,8 @@ std::optional<std::string> unknown_systems_notice(const ProjectRec& rec) {
   return text.append(one ? "It Is Shown as No System" : "They Are Shown as No System");
 }
 
-ComparisonColumns::ComparisonColumns(LoopNameLookup lookup) : lookup_(std::move(lookup)) {}
+ComparisonColumns::ComparisonColumns(LoopNameLookup lookup, UnitHydronicLookup unit_lookup)
+    : lookup_(std::move(lookup)), unit_lookup_(std::move(unit_lookup)) {}
 
 const ComparisonColumns::Row& ComparisonColumns::row(int n) const {
   if (n < 1 || n > kRows) throw std::out_of_range("comparison row " + std::to_string(n));
@@ -101,7 +102,8 @@ std::string ComparisonColumns::built_description(SystemType kind, const ProjectR
   if (system.conventional != nullptr)
     return without_nuls_trimmed(system.conventional->described_name.get(rec)) + " System";
   std::string text = without_nuls_trimmed(system.geo->unit_name.get(rec)) + " / ";
-  if (kind == SystemType::GeoA && runs_second_unit(rec))
+  if (kind == SystemType::GeoA &&
+      runs_second_unit(rec, unit_lookup_ ? unit_lookup_(rec.GeoA_UnitId) : std::nullopt))
     text += name_text(rec.GeoA_Unit2Name) + " / ";
   return text + without_nuls_trimmed(loop_text(*system.geo, rec));
 }

@@ -30,6 +30,9 @@ class ComparisonColumns {
   // The name of the loop record with that id in the loop catalogue the unit options choose,
   // or nothing when there is none (the project's stored loop name is used instead).
   using LoopNameLookup = std::function<std::optional<std::string>(Int16 loop_id)>;
+  // The HydronicFlag of the Geo A unit with that id, or nothing when its catalogue has none (the
+  // stored hydronic mode alone then tells a second unit, runs_second_unit).
+  using UnitHydronicLookup = std::function<std::optional<int>(Int16 unit_id)>;
 
   struct Row {
     SystemType selected = SystemType::NoSystem;
@@ -37,7 +40,7 @@ class ComparisonColumns {
     std::string description;  // UTF-8, as the description box shows it
   };
 
-  explicit ComparisonColumns(LoopNameLookup lookup);
+  explicit ComparisonColumns(LoopNameLookup lookup, UnitHydronicLookup unit_lookup = {});
 
   // n is 1..3.
   [[nodiscard]] const Row& row(int n) const;
@@ -87,6 +90,7 @@ class ComparisonColumns {
   [[nodiscard]] std::string built_description(SystemType kind, const ProjectRec& rec) const;
 
   LoopNameLookup lookup_;
+  UnitHydronicLookup unit_lookup_;
   std::array<Row, kRows> rows_{};
   std::string preview_;
 };

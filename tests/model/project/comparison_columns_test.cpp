@@ -26,14 +26,17 @@ class ComparisonColumnsTest : public ::testing::Test {
   }
 
   ComparisonColumns make_columns() {
-    return ComparisonColumns([this](Int16 id) -> std::optional<std::string> {
-      if (auto it = loops_.find(id); it != loops_.end()) return it->second;
-      return std::nullopt;
-    });
+    return ComparisonColumns(
+        [this](Int16 id) -> std::optional<std::string> {
+          if (auto it = loops_.find(id); it != loops_.end()) return it->second;
+          return std::nullopt;
+        },
+        [this](Int16) { return unit_hydronic_; });
   }
 
   ComparisonColumns columns_ = make_columns();
   std::map<Int16, std::string> loops_{{23, "Vert"}, {28, "Horz 2 Pipe"}};
+  std::optional<int> unit_hydronic_ = 1;  // Geo A's unit: hydronic
   ProjectRec rec_{};
 };
 
@@ -71,20 +74,25 @@ TEST_F(ComparisonColumnsTest, Descriptions) {
     Int16 hydronic_mode;
     const char* heat_pump_name;
     const char* expected;
+    std::optional<int> unit_hydronic = 1;
   };
   const Row rows[] = {
       {"geo A, one unit", Kind::GeoA, 1, "AirPro 3", "U1 / Vert"},
       {"geo A, two units (mode 2)", Kind::GeoA, 2, "AirPro 3", "U1 / U2 / Vert"},
       {"geo A, two units (mode 3)", Kind::GeoA, 3, "AirPro 3", "U1 / U2 / Vert"},
+      {"geo A, mode 3 on a unit of no hydronic ability", Kind::GeoA, 3, "AirPro 3", "U1 / Vert", 0},
+      {"geo A, mode 3 on a unit the catalogue lacks", Kind::GeoA, 3, "AirPro 3", "U1 / U2 / Vert",
+       std::nullopt},
       {"geo B, loop not in catalogue", Kind::GeoB, 0, "AirPro 3", "RKD036 / Stored B"},
       {"geo T", Kind::GeoT, 0, "AirPro 3", "JN 1860 Varistep / Horz 2 Pipe"},
       {"heat pump", Kind::Elec, 0, "AirPro 3", "AirPro 3 System"},
       {"heat pump without a name", Kind::Elec, 0, "", "No System Selected For This Option"},
       {"furnace", Kind::Fossil, 0, "", "Gas 95 System"},
   };
-  rec_.GeoA_Tandem = 1;  // the mode alone tells a second unit
+  rec_.GeoA_Tandem = 0;  // read by nothing
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
+    unit_hydronic_ = r.unit_hydronic;
     rec_.GeoA_HydronicMode = r.hydronic_mode;
     rec_.HeatPump_UnitName = r.heat_pump_name;
     ComparisonColumns columns = make_columns();
