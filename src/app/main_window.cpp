@@ -15,6 +15,7 @@
 #include "platform/picture_box.h"
 #include "platform/program_end.h"
 #include "platform/window_placement.h"
+#include "systems/system_records.h"
 
 namespace pellavan::app {
 
@@ -23,10 +24,12 @@ using namespace main_window;
 MainWindow::MainWindow(program_state::AppState& state, QWidget* parent)
     : DesignedWindow(main_window::kDesign, parent),
       state_(state),
-      rows_([this](model::Int16 id) -> std::optional<std::string> {
-        if (model::Load_LoopRecord(state_.model, id)) return state_.model.LoopRec.Name.str();
-        return std::nullopt;
-      }),
+      rows_(
+          [this](model::Int16 id) -> std::optional<std::string> {
+            if (model::Load_LoopRecord(state_.model, id)) return state_.model.LoopRec.Name.str();
+            return std::nullopt;
+          },
+          [this](model::Int16 id) { return systems::geo_unit_hydronic_flag(state_.model, id); }),
       commands_(state, *this) {
   menus_ = std::make_unique<platform::DesignedMenus>(menuBar(), main_window_menus());
   report_timer_.setInterval(1000);

@@ -129,7 +129,15 @@ void ProjectWindow::build_state_list() {
   QListWidget* list = form()[comboState];
   list->clear();
   for (const std::string& s : states.states) list->addItem(qs(s));
-  if (states.selected) list->setCurrentRow(static_cast<int>(*states.selected));
+  if (states.selected) {
+    list->setCurrentRow(static_cast<int>(*states.selected));
+  } else {
+    // The project's city is in no state of the file: no city of the project shown before stays
+    // listed or chosen, and Done asks for one as on a fresh start.
+    const QSignalBlocker quiet(form()[comboCity]);
+    form()[comboCity]->clear();
+    city_items_.clear();
+  }
   if (auto at = model::restore_city(city_items_, state_.model.ProjectRec.Loads_CityId))
     form()[comboCity]->setCurrentRow(static_cast<int>(*at));
 }

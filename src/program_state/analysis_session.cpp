@@ -45,13 +45,16 @@ bool AnalysisSession::refuse_failed_loads(QWidget* parent) {
   return true;
 }
 
-workbook::FillOutcome AnalysisSession::Fill_ReportWorkbook(
-    QWidget* parent, const QString& project_file_title, std::optional<model::SystemType> system) {
+workbook::FillOutcome AnalysisSession::Fill_ReportWorkbook(QWidget* parent,
+                                                           const QString& project_file_title,
+                                                           std::optional<model::SystemType> system,
+                                                           bool told) {
   workbook::FillOutcome outcome = run_.fill(project_file_title.toStdString(), charts_.get());
   unsettled_ = outcome.unsettled();
   refused_ = outcome.refused_figures;
+  const bool shown = !system || (!told && outcome.has_results(*system));
   if (const auto warning = workbook::results_warning(system ? outcome.concerning(*system) : outcome,
-                                                     workbook::ResultsDisplay::of(model_))) {
+                                                     workbook::ResultsDisplay::of(model_), shown)) {
     platform::message_box(
         parent, platform::MessageRequest{QString::fromStdString(*warning), platform::kAppTitle,
                                          platform::MessageIcon::Exclamation});

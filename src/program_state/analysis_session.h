@@ -52,8 +52,11 @@ class AnalysisSession {
   // input written, one recalculation, the charts drawn, the results read back. When the results
   // are unusable, or a figure of them was not settled on, one warning naming each is shown over
   // `parent`: of what concerns `system`'s results, where a system's window runs it, else of all.
+  // A window shows no results where it told a record its list only stands in for (`told`) or the
+  // fill kept its system out: the warning then says that none are shown.
   workbook::FillOutcome Fill_ReportWorkbook(QWidget* parent, const QString& project_file_title,
-                                            std::optional<model::SystemType> system = std::nullopt);
+                                            std::optional<model::SystemType> system = std::nullopt,
+                                            bool told = false);
   // The figures the last fill could not settle on: the workbook's values are that fill's, and the
   // printed reports name them.
   [[nodiscard]] const std::vector<workbook::FigureSpan>& unsettled() const { return unsettled_; }

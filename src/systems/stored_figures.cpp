@@ -81,10 +81,10 @@ constexpr std::array<RangeCheck, 3> geo_settings(const geo::GeoBlock& b) {
 constexpr auto kGeoASettings = geo_settings(geo::kGeoABlock);
 constexpr auto kGeoBSettings = geo_settings(geo::kGeoBBlock);
 constexpr auto kGeoTSettings = geo_settings(geo::kGeoTBlock);
-constexpr RangeCheck kGeoAModes[] = {
-    setting("Hydronic Application Choice", number_field<&ProjectRec::GeoA_HydronicMode>(),
-            kHydronicModes),
-    setting("Tandem Choice", number_field<&ProjectRec::GeoA_Tandem>(), kCheckBox)};
+// The tandem flag stored beside the mode is read by nothing (model/project/geo_tandem.h): a file
+// may hold any figure there.
+constexpr RangeCheck kGeoAModes[] = {setting(
+    "Hydronic Application Choice", number_field<&ProjectRec::GeoA_HydronicMode>(), kHydronicModes)};
 
 // Geo T's capacity limits: the fractions of its lists, or 0 where none was stored yet.
 constexpr double fraction(int item) { return item / 10.0; }
@@ -124,12 +124,18 @@ std::string record_name(ModelState& m, std::string_view file, Int16 id) {
   return model::utf8_from_cp1252(record.Name.str());
 }
 
+// The unit an id selects; none when it is not found.
+template <class R>
+std::optional<R> unit_record(ModelState& m, RecordKind kind, Int16 id) {
+  R unit{};
+  if (look_up_apart(m, record_file(m, kind), id, unit) != CatalogueLookup::kFound) return {};
+  return unit;
+}
 // The type of the unit an id selects; 0, which shows no quantity, when none is found.
 template <class R>
 int unit_type(ModelState& m, RecordKind kind, Int16 id) {
-  R unit{};
-  return look_up_apart(m, record_file(m, kind), id, unit) == CatalogueLookup::kFound ? unit.UnitType
-                                                                                     : 0;
+  const std::optional<R> unit = unit_record<R>(m, kind, id);
+  return unit ? unit->UnitType : 0;
 }
 
 // Every record the analysis of a system reads, each told when it is damaged or missing; an id of
@@ -137,7 +143,7 @@ int unit_type(ModelState& m, RecordKind kind, Int16 id) {
 void add_records(ModelState& m, const char* window, SystemType system,
                  std::span<const SystemRecord> records, std::vector<StoredFigure>& found) {
   for (const SystemRecord& record : records) {
-    if (!rests_on(record, m.ProjectRec)) continue;
+    if (!rests_on(m, record)) continue;
     const model::RecordFault fault = stored_record_fault(m, record);
     if (fault != model::RecordFault::kNone)
       found.push_back(model::record_at_fault(fault, system, window, record_file(m, record.kind),
@@ -157,14 +163,21 @@ void add_geo(ModelState& m, const geo::GeoBlock& block,
       record_name<model::LoopRec>(m, record_file(m, RecordKind::Loop), id(block.loop_id));
   const std::string heater =
       record_name<model::FurnaceRec>(m, record_file(m, RecordKind::Furnace), id(block.aux_id));
-  // Geo A's second unit in a tandem mode alone: its list is hidden in the others.
-  const bool second_unit = block.kind->type == SystemType::GeoA && model::runs_second_unit(rec);
   const bool geo_t = block.kind->type == SystemType::GeoT;
+  const std::optional<model::GeoUnitRec> unit =
+      geo_t ? std::nullopt
+            : unit_record<model::GeoUnitRec>(m, RecordKind::GeoUnit, id(block.unit_id));
+  // Geo A's second unit where its unit runs it alone: its list is hidden in the other modes.
+  const std::optional<int> hydronic = unit ? std::optional<int>(unit->HydronicFlag) : std::nullopt;
+  const bool second_unit =
+      block.kind->type == SystemType::GeoA && model::runs_second_unit(rec, hydronic);
   const geo::UnitTypes types{
-      .unit = geo_t ? unit_type<model::TUnitRec>(m, RecordKind::TUnit, id(block.unit_id))
-                    : unit_type<model::GeoUnitRec>(m, RecordKind::GeoUnit, id(block.unit_id)),
+      .unit = geo_t  ? unit_type<model::TUnitRec>(m, RecordKind::TUnit, id(block.unit_id))
+              : unit ? unit->UnitType
+                     : 0,
       .second_unit =
-          second_unit ? unit_type<model::GeoUnitRec>(m, RecordKind::GeoUnit, rec.GeoA_Unit2Id) : 0};
+          second_unit ? unit_type<model::GeoUnitRec>(m, RecordKind::GeoUnit, rec.GeoA_Unit2Id) : 0,
+      .unit_hydronic = hydronic};
   const geo::GeoCheckValues values(block, rec, geo::trimmed(loop), geo::trimmed(heater), 0, 0,
                                    types);
   const model::UnitOptions units = model::UnitOptions::of(m.MetricFlag);

@@ -73,8 +73,20 @@ RecordNotices::Notice judged_record(model::ModelState& m, const SystemRecord& re
               .column_words()};
 }
 
-bool rests_on(const SystemRecord& record, const model::ProjectRec& rec) {
-  return !record.tandem_only || model::runs_second_unit(rec);
+std::optional<int> geo_unit_hydronic_flag(model::ModelState& m, model::Int16 id) {
+  model::GeoUnitRec unit{};
+  if (look_up_apart(m, record_file(m, RecordKind::GeoUnit), id, unit) !=
+      model::CatalogueLookup::kFound)
+    return std::nullopt;
+  return unit.HydronicFlag;
+}
+
+bool runs_second_unit(model::ModelState& m) {
+  return model::runs_second_unit(m.ProjectRec, geo_unit_hydronic_flag(m, m.ProjectRec.GeoA_UnitId));
+}
+
+bool rests_on(model::ModelState& m, const SystemRecord& record) {
+  return !record.tandem_only || runs_second_unit(m);
 }
 
 std::vector<RecordNotices::Notice> judged_records(model::ModelState& m,
@@ -82,7 +94,7 @@ std::vector<RecordNotices::Notice> judged_records(model::ModelState& m,
   const model::CatalogueCache::Pass pass(m.data_files.catalogues);
   std::vector<RecordNotices::Notice> judged;
   for (const SystemRecord& record : records)
-    if (rests_on(record, m.ProjectRec)) judged.push_back(judged_record(m, record));
+    if (rests_on(m, record)) judged.push_back(judged_record(m, record));
   return judged;
 }
 

@@ -5,6 +5,7 @@
 // that a record the open tells is told by its window too.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -61,8 +62,13 @@ struct ConventionalRecordLists {
 // The record the project's id names, with the words the Run and the Project Report name it by
 // when the analysis cannot run on it.
 [[nodiscard]] RecordNotices::Notice judged_record(model::ModelState& m, const SystemRecord& record);
+// The HydronicFlag of the geothermal unit of that id as its catalogue holds it, or nothing where
+// no record of the id is found; the model's record buffers stay as they are.
+[[nodiscard]] std::optional<int> geo_unit_hydronic_flag(model::ModelState& m, model::Int16 id);
+// Whether Geo A runs its second unit (model::runs_second_unit), by the flag of its unit.
+[[nodiscard]] bool runs_second_unit(model::ModelState& m);
 // Whether the project rests on the record: Geo A's second unit only where it runs it.
-[[nodiscard]] bool rests_on(const SystemRecord& record, const model::ProjectRec& rec);
+[[nodiscard]] bool rests_on(model::ModelState& m, const SystemRecord& record);
 // Each record of `records` the project rests on, judged, each catalogue asked of the disk once.
 [[nodiscard]] std::vector<RecordNotices::Notice> judged_records(
     model::ModelState& m, std::span<const SystemRecord> records);

@@ -42,12 +42,15 @@ std::string describe(const FigureSpan& span, const ResultsDisplay& display) {
   return text.append("; the analysis could not settle on one figure");
 }
 
-std::optional<std::string> results_warning(const FillOutcome& fill, const ResultsDisplay& display) {
+std::optional<std::string> results_warning(const FillOutcome& fill, const ResultsDisplay& display,
+                                           bool shown) {
   std::string text;
   if (!fill.usable()) {
-    text = "The results of this analysis may be wrong. The analysis found:";
+    text = shown ? "The results of this analysis may be wrong. The analysis found:"
+                 : "No results are shown. The analysis found:";
     for (const std::string& line : fill.problems()) text.append("\n").append(line);
   }
+  if (!shown) return text.empty() ? std::nullopt : std::optional<std::string>(text);
   for (const FigureSpan& span : fill.unsettled())
     text.append(text.empty() ? "" : "\n").append(describe(span, display));
   if (text.empty()) return std::nullopt;

@@ -29,8 +29,11 @@ struct ResultsDisplay {
 
 // The warning a window shows after a fill: for results that are unusable, what failed; then
 // each figure the analysis could not settle on, with its range. nullopt for a usable fill that
-// settled on every figure.
+// settled on every figure. Where the window shows no results (`shown` false: its system rests on
+// what the analysis cannot run on), the warning says so and names what failed, and nothing when
+// nothing failed (the window's own words tell why).
 [[nodiscard]] std::optional<std::string> results_warning(const FillOutcome& fill,
-                                                         const ResultsDisplay& display);
+                                                         const ResultsDisplay& display,
+                                                         bool shown = true);
 
 }  // namespace pellavan::workbook

@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "app/app_fixture.h"
 #include "app/main_window_design.h"
+#include "model/project/project_file.h"
 #include "platform/picture_box.h"
 
 namespace pellavan::app {
@@ -96,7 +98,50 @@ TEST_F(MainWindowTest, FreezeKeepsTheUsersDescription) {
   EXPECT_EQ(box->text(), "AirPro 36 System");
 }
 
+// After New or Open, a row whose kind changes while row 1 keeps its kind names the loop of the
+// project now shown, and ticking its Edit box freezes that name, not one of the project before.
+TEST_F(MainWindowTest, RowsAfterNewAndOpenNameTheLoopsOfTheProjectShown) {
+  struct Row {
+    const char* name;
+    bool open_first;  // Open, then New; else New, then Open
+    int row;
+    const char* built;
+  };
+  const Row rows[] = {{"Open after New", false, 2, "RKD036 / Vert 1 U-Tube - 0.75\""},
+                      {"New after Open", true, 3, "RKD036 / Horz 2 Pipe"}};
+  model::ProjectRec defaults = testing::default_project();
+  defaults.System3_Type = model::code_of(SystemType::GeoB);  // on loop 28
+  write_bytes("Default.dat", model::encode_record(defaults));
+  model::ProjectRec opened = testing::default_project();
+  opened.System2_Type = model::code_of(SystemType::GeoB);
+  opened.GeoB_LoopId = 23;
+  ASSERT_FALSE(model::write_project_file(program_folder() / "opened.pvn", opened));
+  answers[testing::kSaveQuestion] = MessageResult::No;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    MainWindow& w = loaded_window();
+    const auto open = [&] {
+      dialog_answers.push_back(project_path("opened.pvn"));
+      w.SSCOMMAND2_Click();
+    };
+    if (r.open_first) open();
+    w.SSCOMMAND1_Click();
+    if (!r.open_first) open();
+    const std::string n = std::to_string(r.row);
+    EXPECT_EQ(w.form().text_box(("txtSelect" + n).c_str())->text(), r.built);
+    QTest::mouseClick(w.form().check_box(("chkSave" + n).c_str()), Qt::LeftButton);
+    w.Store_Selections();
+    const model::ProjectRec& rec = state->model.ProjectRec;
+    const auto& stored = r.row == 2 ? rec.System2_Description : rec.System3_Description;
+    EXPECT_EQ(stored.trimmed(), r.built);
+    EXPECT_EQ(r.row == 2 ? rec.System2_Freeze : rec.System3_Freeze, 1);
+  }
+}
+
 TEST_F(MainWindowTest, LongDescriptionsAreShownWholeFromTheirStartAndStoredCut) {
+  model::GeoUnitRec hydronic = model::testing::named_record<model::GeoUnitRec>(1, "RKD036");
+  hydronic.HydronicFlag = 1;  // runs a second unit in a tandem mode
+  write_catalogue("UnitData.CEA", {hydronic});
   MainWindow& w = loaded_window();
   w.SSCOMMAND1_Click();
   model::ProjectRec& rec = state->model.ProjectRec;

@@ -3,6 +3,8 @@
 // the window, and the windows show that project's city only, never figures of the one before.
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -99,6 +101,64 @@ TEST_F(ProjectOpenTest, ABadProjectAfterTheSampleShowsOnlyItsOwnCity) {
   EXPECT_TRUE(was_shown("Hot Water Temp Outside of Valid Range of 49C - 58C"));
   EXPECT_FALSE(shown->isVisible()) << "Escape closes it";
   EXPECT_TRUE(main.form().picture("picJobInfo")->printed_lines().join("|").contains("Springfield"));
+}
+
+// A project whose city the city file lacks, opened after one whose city it holds, lists and
+// chooses no city: Done asks for one as on a fresh start, and Save writes the project's own id.
+TEST_F(ProjectOpenTest, AProjectWithoutItsCityKeepsNoCityOfTheOneBefore) {
+  struct Row {
+    const char* name;
+    model::Int16 city_before;
+    bool metric;
+  };
+  const Row rows[] = {{"after the sample in St. Louis", 7, false},
+                      {"after a Winnipeg job, metric", 5, true}};
+  state->windows.add(program_state::WindowId::ProjectInfo,
+                     program_state::make_window<ProjectWindow>);
+  for (const auto& built : fs::directory_iterator(std::getenv("PELLAVAN_DATA_DIR")))
+    if (built.path().extension() == ".CEA")  // the loops the comparison rows name
+      fs::copy_file(built.path(), data_folder() / built.path().filename(),
+                    fs::copy_options::overwrite_existing);
+  const fs::path sample = fs::path(std::getenv("PELLAVAN_DATA_DIR")) / "Sample Project.pvn";
+  const model::ProjectRead read = model::read_project_file(sample);
+  ASSERT_EQ(read.status, model::ProjectReadStatus::kOk);
+  MainWindow& main = loaded_window();
+  QString listed;
+  int cities = -1;
+  bool stays = false;
+  on_modal["Form3"] = [&](QDialog& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    auto& w = dynamic_cast<ProjectWindow&>(d);
+    listed = w.city_text();
+    cities = w.form().get<QListWidget>("comboCity")->count();
+    QTest::mouseClick(w.form().button("Command1"), Qt::LeftButton);
+    stays = d.isVisible();
+    if (stays) QTest::keyClick(&d, Qt::Key_Escape);
+    return d.result();
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    if (r.metric) set_metric_option();
+    model::ProjectRec project = read.record;
+    project.Loads_CityId = r.city_before;
+    ASSERT_FALSE(model::write_project_file(program_folder() / "before.pvn", project));
+    project.Loads_CityId = 999;
+    ASSERT_FALSE(model::write_project_file(program_folder() / "lost.pvn", project));
+    answers[testing::kSaveQuestion] = platform::MessageResult::No;
+    open(main, program_folder() / "before.pvn");
+    ASSERT_FALSE(stays) << "Done takes the project before";
+    messages.clear();
+    open(main, program_folder() / "lost.pvn");
+    EXPECT_TRUE(stays) << "Done refuses";
+    EXPECT_EQ(listed, "");
+    EXPECT_EQ(cities, 0);
+    EXPECT_TRUE(was_shown("You Must! Select a City"));
+    answers[testing::kSaveQuestion] = platform::MessageResult::Yes;
+    main.mnuSave_Click();
+    EXPECT_EQ(model::read_project_file(program_folder() / "lost.pvn").record.Loads_CityId, 999);
+    EXPECT_FALSE(main.form().picture("picJobInfo")->printed_lines().join("|").contains(" City:"));
+  }
 }
 
 // Opened after the sample, a project's loads and minimum backup heat are its own before any

@@ -221,13 +221,15 @@ TEST_F(ProjectWindowTest, EntriesAreCheckedAtTheBoundsOfTheirDisplay) {
       {true, false, "txtHload", "1.234,",  // "1.234,5" typed into the six places
        "The Comma in \"1.234,\" Cannot Separate Thousands: Please Type Decimals with a Point "
        "(1234.)"},
-      {true, false, "txtHload", "-0.1", "Heating Load Outside of Valid Range of 0 - 292"},
-      {true, false, "txtHload", "0", "Heating Load Outside of Valid Range of 0 - 292"},
+      {true, false, "txtHload", "-0.1", "Heating Load Outside of Valid Range of 0.1 - 292"},
+      {true, false, "txtHload", "0", "Heating Load Outside of Valid Range of 0.1 - 292"},
       {true, false, "txtHload", "0.1", ""},
-      {true, false, "txtCload", "0", "Cooling Load Outside of Valid Range of 0 - 292"},
+      {true, false, "txtHload", "0.04", "Heating Load Outside of Valid Range of 0.1 - 292"},
+      {true, false, "txtHload", "292.04", ""},  // shown as 292.0, as Btu/h takes 996,732
+      {true, false, "txtCload", "0", "Cooling Load Outside of Valid Range of 0.1 - 292"},
       {true, false, "txtHload", "292.0", ""},
-      {true, false, "txtHload", "292.1", "Heating Load Outside of Valid Range of 0 - 292"},
-      {true, false, "txtCload", "292.1", "Cooling Load Outside of Valid Range of 0 - 292"},
+      {true, false, "txtHload", "292.1", "Heating Load Outside of Valid Range of 0.1 - 292"},
+      {true, false, "txtCload", "292.1", "Cooling Load Outside of Valid Range of 0.1 - 292"},
       {false, false, "txtSensible", "27000", ""},
       {false, false, "txtSensible", "26999",
        "Sensible Cooling Outside of Valid Range of 27,000 to 44,550"},
@@ -242,6 +244,11 @@ TEST_F(ProjectWindowTest, EntriesAreCheckedAtTheBoundsOfTheirDisplay) {
       {false, true, "txtSensiblePercent", ".95", ""},  // the box refuses it, Test_Data does not
       {false, true, "txtSensiblePercent", ".99", ""},
       {false, true, "txtSensiblePercent", ".991", "S/T Ratio Outside of Valid Range of .60 - .99"},
+      // The ratio typed is judged, not the hidden sensible load's kW against whole kW (7.91 below
+      // 8, 13.05 above 13).
+      {true, true, "txtSensiblePercent", ".60", ""},
+      {true, true, "txtSensiblePercent", ".99", ""},
+      {true, true, "txtSensiblePercent", ".59", "S/T Ratio Outside of Valid Range of .60 - .99"},
       {true, false, "txtDhw", "59", "Hot Water Temp Outside of Valid Range of 49C - 58C"},
       {false, false, "txtDate", "13/45/2020", "Invalid Date...Please Try Again"},
   };

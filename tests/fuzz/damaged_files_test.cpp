@@ -238,6 +238,19 @@ TEST_F(DamagedFilesTest, AFigureNoWindowWouldAcceptIsToldAndNotCosted) {
        },
        "",
        {}},
+      {"Geo A holding a tandem flag of 2, which nothing reads",
+       [](ProjectRec& p) { p.GeoA_Tandem = 2; },
+       "",
+       {}},
+      {"a Geo A unit of no hydronic ability in a tandem mode, its second unit naming no record",
+       [](ProjectRec& p) {
+         p.GeoA_UnitId = 4;
+         p.GeoA_HydronicMode = 3;
+         p.GeoA_Tandem = 1;
+         p.GeoA_Unit2Id = 999;
+       },
+       "",
+       {}},
       {"an outdoor coil condition no entry of its list holds",
        [](ProjectRec& p) { p.Furnace_CoilCondition = model::Currency::from_double_saturated(0.7); },
        "Furnace/Boiler Holds an Outdoor Coil Condition of 0.7, Which Is Out of Range -- Open the "

@@ -65,6 +65,21 @@ TEST_F(DefaultProjectTest, CarriesTheStandardZoomLevels) {
   for (int i = 0; i < 24; ++i) EXPECT_EQ(stored[i], standard[i]) << "zoom level " << i;
 }
 
+// A new job's three ground loops are sized for one range of loop temperatures, the one the help
+// gives ("such as 30 °F and 90 °F").
+TEST_F(DefaultProjectTest, SizesEveryGroundLoopForOneRange) {
+  const struct {
+    const char* system;
+    Int16 min, max;
+  } rows[] = {{"Geo A", project.GeoA_LoopMinTemp, project.GeoA_LoopMaxTemp},
+              {"Geo B", project.GeoB_LoopMinTemp, project.GeoB_LoopMaxTemp},
+              {"Geo T", project.GeoT_LoopMinTemp, project.GeoT_LoopMaxTemp}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.min, 30) << r.system;
+    EXPECT_EQ(r.max, 90) << r.system;
+  }
+}
+
 TEST_F(DefaultProjectTest, StoredNamesAreThoseOfTheRecordsItsIdsName) {
   const auto& p = project;
   struct Row {

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "projects/hydronic_blocks.h"
 #include "projects/project_set.h"
 #include "tools/sample_data_fixture.h"
 #include "model/catalogue/catalogue_files.h"
@@ -160,25 +161,25 @@ TEST_F(AnalysisRunTest, EveryCellOfEveryProjectKeepsItsValue) {
   }
 }
 
-// A file whose tandem flag disagrees with its hydronic mode is costed as its mode: a stand-alone
-// mode with the flag set as a stand-alone, a tandem mode without it as a tandem.
-TEST_F(AnalysisRunTest, TheHydronicModeAloneTellsATandem) {
+// Every stored combination of unit, hydronic mode and tandem flag is costed as its window shows
+// and saves it: the flag, read by nothing, follows the mode, and a unit of no hydronic ability
+// runs stand alone whatever mode the block holds.
+TEST_F(AnalysisRunTest, AGeoABlockIsCostedAsItsWindowSavesIt) {
   const model::ProjectRec tandem =
       read_project_for_analysis(pellavan::testing::set_project_file("minneapolis_tandem"));
-  const auto snapshot_of = [&](model::Int16 mode, model::Int16 flag) {
+  const auto snapshot_of = [&](model::Int16 unit, model::Int16 mode, model::Int16 flag) {
     ProjectAnalysis a(model.program_folder);
     a.model.ProjectRec = tandem;
+    a.model.ProjectRec.GeoA_UnitId = unit;
     a.model.ProjectRec.GeoA_HydronicMode = mode;
     a.model.ProjectRec.GeoA_Tandem = flag;
     EXPECT_TRUE(a.run().usable());
     return snapshot(a);
   };
-  // Each mode and the flag a save of it stores.
-  const struct { model::Int16 mode, flag; } saved[] = {{1, 0}, {2, 1}, {3, 1}, {4, 0}};
-  for (const auto& m : saved) {
-    SCOPED_TRACE(m.mode);
-    EXPECT_TRUE(same(snapshot_of(m.mode, static_cast<model::Int16>(1 - m.flag)),
-                     snapshot_of(m.mode, m.flag)));
+  for (const pellavan::testing::StoredHydronicBlock& r : pellavan::testing::kStoredHydronicBlocks) {
+    SCOPED_TRACE(r.name);
+    EXPECT_TRUE(same(snapshot_of(r.unit, r.mode, r.tandem),
+                     snapshot_of(r.unit, r.saved_mode, r.saved_tandem)));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "loads/input/load_checks.h"
 
+#include "model/units/number_text.h"
 #include "model/units/rounding.h"
 #include "model/units/unit_constants.h"
 
@@ -15,17 +16,24 @@ double capacity(double btuh, Display display) {
   return display == Display::Metric ? btuh / model::kBtuhPerKw : btuh;
 }
 
+// A load as its box shows it: whole Btu/h, or kW to the one decimal of "#.0".
+double shown_capacity(double btuh, Display display) {
+  if (display != Display::Metric) return btuh;
+  return model::Val(model::format_fixed(capacity(btuh, display), 1, true));
+}
+
 }  // namespace
 
 std::span<const model::RangeCheck> load_checks() { return kRows; }
 
 double LoadCheckValues::value(const model::RangeCheck& row, Display display) const {
   const double stored = row.field.get(rec_);
-  return row.quantity == model::Quantity::Capacity ? capacity(stored, display) : stored;
+  return row.quantity == model::Quantity::Capacity ? shown_capacity(stored, display) : stored;
 }
 
 bool LoadCheckValues::holds(const model::RangeCheck& row) const {
-  return row.when != kRatioMode || rec_.Loads_SensibleMode == 1;
+  const bool ratio = rec_.Loads_SensibleMode == 1;
+  return row.when == kRatioMode ? ratio : row.when == kLoadMode ? !ratio : true;
 }
 
 double LoadCheckValues::bound(const model::RangeCheck& /*row*/, int id, Display display) const {

@@ -17,6 +17,7 @@ inline constexpr int kHighestCorrection = 5;
 inline constexpr int kMiddleCorrection = 3;
 
 inline constexpr int kRatioMode = 1;  // the row applies while the ratio is entered
+inline constexpr int kLoadMode = 2;   // the row applies while the sensible load is entered
 
 // Bounds of the sensible load: cooling load x 0.6 and x 0.99.
 inline constexpr int kSensibleLow = 1;
@@ -33,10 +34,14 @@ struct LoadBoxes {
       heat_set_point, cool_set_point, cool_start, ratio, sensible;
 };
 
-// Test_Data, in its order. A load in kW display is bounded on its exact kW value, above 0 up to
-// 292, as Btu/h refuses less than 1000: the analysis divides by both loads. The sensible bounds
-// are whole Btu/h, or whole kW in kW display. The analysis is worked out at any hot-water
-// temperature (the worked example's is 140 F).
+// Test_Data, in its order. A load in kW display is judged as its box shows it, to one decimal,
+// from 0.1 up to 292: a figure the box shows as .0 is refused, as Btu/h refuses less than 1000
+// (the analysis divides by both loads), and the message names the figures the box takes. The
+// sensible load is
+// checked where the user types it, against whole Btu/h, or whole kW in kW display; where the ratio
+// is typed, the ratio is checked and the hidden sensible load, which follows from it, is not (in
+// kW display its whole-kW bounds would refuse ratios the ratio box takes). The analysis is
+// worked out at any hot-water temperature (the worked example's is 140 F).
 [[nodiscard]] constexpr std::array<model::RangeCheck, 11> load_rows(const LoadBoxes& b) {
   using model::Quantity;
   using model::Range;
@@ -45,7 +50,7 @@ struct LoadBoxes {
        .field = model::number_field<&model::ProjectRec::Loads_HeatLoad>(),
        .quantity = Quantity::Capacity,
        .imperial = {1000, 999999},
-       .metric = Range{.low = 0, .high = 292, .above_low = true},
+       .metric = Range{0.1, 292},
        .text = "Heating Load Outside of Valid Range of {low} - {high}",
        .focus = b.heat_load,
        .words = "Heating Load"},
@@ -60,7 +65,7 @@ struct LoadBoxes {
        .field = model::number_field<&model::ProjectRec::Loads_CoolLoad>(),
        .quantity = Quantity::Capacity,
        .imperial = {1000, 999999},
-       .metric = Range{.low = 0, .high = 292, .above_low = true},
+       .metric = Range{0.1, 292},
        .text = "Cooling Load Outside of Valid Range of {low} - {high}",
        .focus = b.cool_load,
        .words = "Cooling Load"},
@@ -119,6 +124,7 @@ struct LoadBoxes {
       {.name = "sensible load",
        .field = model::number_field<&model::ProjectRec::Loads_SensibleLoad>(),
        .quantity = Quantity::Capacity,
+       .when = kLoadMode,
        .imperial = {.low_from = kSensibleLow, .high_from = kSensibleHigh},
        .text = "Sensible Cooling Outside of Valid Range of {low} to {high}",
        .bounds_shown = model::BoundText::Grouped,

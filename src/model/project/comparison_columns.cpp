@@ -57,7 +57,8 @@ std::optional<std::string> unknown_systems_notice(const ProjectRec& rec) {
   return text.append(one ? "It Is Shown as No System" : "They Are Shown as No System");
 }
 
-ComparisonColumns::ComparisonColumns(LoopNameLookup lookup) : lookup_(std::move(lookup)) {}
+ComparisonColumns::ComparisonColumns(LoopNameLookup lookup, UnitHydronicLookup unit_lookup)
+    : lookup_(std::move(lookup)), unit_lookup_(std::move(unit_lookup)) {}
 
 const ComparisonColumns::Row& ComparisonColumns::row(int n) const {
   if (n < 1 || n > kRows) throw std::out_of_range("comparison row " + std::to_string(n));
@@ -89,14 +90,10 @@ void ComparisonColumns::set_description(int n, std::string text) {
   row_ref(n).description = std::move(text);
 }
 
-void ComparisonColumns::refresh_loop_texts(const ProjectRec& rec) {
-  for (std::size_t i = 0; i < kSystemKinds.size(); ++i) {
-    const GeoRecordBlock* geo = kSystemKinds[i].geo;
-    if (geo == nullptr) continue;
-    std::optional<std::string> name;
-    if (lookup_) name = lookup_(geo->loop_id.in<Int16>(rec));
-    loop_texts_[i] = name ? utf8_from_cp1252(*name) : geo->loop_name.get(rec);
-  }
+std::string ComparisonColumns::loop_text(const GeoRecordBlock& geo, const ProjectRec& rec) const {
+  std::optional<std::string> name;
+  if (lookup_) name = lookup_(geo.loop_id.in<Int16>(rec));
+  return name ? utf8_from_cp1252(*name) : geo.loop_name.get(rec);
 }
 
 std::string ComparisonColumns::built_description(SystemType kind, const ProjectRec& rec) const {
@@ -105,14 +102,13 @@ std::string ComparisonColumns::built_description(SystemType kind, const ProjectR
   if (system.conventional != nullptr)
     return without_nuls_trimmed(system.conventional->described_name.get(rec)) + " System";
   std::string text = without_nuls_trimmed(system.geo->unit_name.get(rec)) + " / ";
-  if (kind == SystemType::GeoA && runs_second_unit(rec))
+  if (kind == SystemType::GeoA &&
+      runs_second_unit(rec, unit_lookup_ ? unit_lookup_(rec.GeoA_UnitId) : std::nullopt))
     text += name_text(rec.GeoA_Unit2Name) + " / ";
-  const auto row = static_cast<std::size_t>(&system - kSystemKinds.data());
-  return text + without_nuls_trimmed(loop_texts_[row]);
+  return text + without_nuls_trimmed(loop_text(*system.geo, rec));
 }
 
 void ComparisonColumns::Show_Unit(int n, const ProjectRec& rec) {
-  if (n == 1) refresh_loop_texts(rec);
   Row& target = row_ref(n);
   preview_ = built_description(target.selected, rec);
   if (preview_.empty() || preview_.front() == ' ') preview_ = "No System Selected For This Option";

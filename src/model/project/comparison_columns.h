@@ -30,6 +30,9 @@ class ComparisonColumns {
   // The name of the loop record with that id in the loop catalogue the unit options choose,
   // or nothing when there is none (the project's stored loop name is used instead).
   using LoopNameLookup = std::function<std::optional<std::string>(Int16 loop_id)>;
+  // The HydronicFlag of the Geo A unit with that id, or nothing when its catalogue has none (the
+  // stored hydronic mode alone then tells a second unit, runs_second_unit).
+  using UnitHydronicLookup = std::function<std::optional<int>(Int16 unit_id)>;
 
   struct Row {
     SystemType selected = SystemType::NoSystem;
@@ -37,7 +40,7 @@ class ComparisonColumns {
     std::string description;  // UTF-8, as the description box shows it
   };
 
-  explicit ComparisonColumns(LoopNameLookup lookup);
+  explicit ComparisonColumns(LoopNameLookup lookup, UnitHydronicLookup unit_lookup = {});
 
   // n is 1..3.
   [[nodiscard]] const Row& row(int n) const;
@@ -52,8 +55,8 @@ class ComparisonColumns {
   // The user's own text in row n's box.
   void set_description(int n, std::string text);
 
-  // Builds row n's description into the preview line and, unless the row is frozen, its box.
-  // Row 1 first refreshes the three loop texts, which rows 2 and 3 then use as they are.
+  // Builds row n's description into the preview line and, unless the row is frozen, its box,
+  // each geothermal loop named as the loop catalogue names the project's loop now.
   void Show_Unit(int n, const ProjectRec& rec);
 
   // Builds every row's description (a frozen row keeps its text), then empties the preview
@@ -81,13 +84,15 @@ class ComparisonColumns {
  private:
   Row& row_ref(int n);
   void restore_rows(const ProjectRec& rec, bool unknown_is_none);
-  void refresh_loop_texts(const ProjectRec& rec);
+  // The loop as the loop catalogue of the unit options names the project's loop now (every row,
+  // so that no row names a loop of the project shown before), else as the project stores it.
+  [[nodiscard]] std::string loop_text(const GeoRecordBlock& geo, const ProjectRec& rec) const;
   [[nodiscard]] std::string built_description(SystemType kind, const ProjectRec& rec) const;
 
   LoopNameLookup lookup_;
+  UnitHydronicLookup unit_lookup_;
   std::array<Row, kRows> rows_{};
   std::string preview_;
-  std::array<std::string, kSystemKinds.size()> loop_texts_;  // by row of kSystemKinds; geo only
 };
 
 }  // namespace pellavan::model

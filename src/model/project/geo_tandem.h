@@ -1,8 +1,14 @@
 #pragma once
-// Whether Geo A runs its second unit in tandem with the first: the stored hydronic mode alone
-// decides (2 "Tandem w/Full HW", 3 "Tandem w/Ducted GHP"). The tandem flag stored beside it
-// follows the mode on every save; a file where the two disagree is shown, checked, described and
-// costed by the mode.
+// Whether Geo A runs its second unit in tandem with the first: one rule for its window, the check
+// of stored figures, the comparison columns and the fill. A unit of hydronic ability (its
+// HydronicFlag 1 or more) runs the stored hydronic mode, the tandem modes 2 "Tandem w/Full HW"
+// and 3 "Tandem w/Ducted GHP" with the second unit; a unit without it offers no hydronic
+// application and runs stand alone whatever mode the block holds, as its window shows and saves
+// it. Where the unit's record is not found (the analysis keeps Geo A out for it) the stored mode
+// alone decides. The tandem flag stored beside the mode is read by nothing: the window writes it
+// from the mode on every save.
+
+#include <optional>
 
 #include "model/records/project_rec.h"
 
@@ -12,8 +18,19 @@ namespace pellavan::model {
   return hydronic_mode == 2 || hydronic_mode == 3;
 }
 
-[[nodiscard]] inline bool runs_second_unit(const ProjectRec& rec) {
-  return is_tandem_mode(rec.GeoA_HydronicMode);
+[[nodiscard]] constexpr bool is_hydronic_unit(int hydronic_flag) { return hydronic_flag >= 1; }
+
+// `unit_hydronic_flag`: the HydronicFlag of the block's unit, nullopt where its record is not
+// found.
+[[nodiscard]] constexpr bool runs_second_unit(int hydronic_mode,
+                                              std::optional<int> unit_hydronic_flag) {
+  return is_tandem_mode(hydronic_mode) &&
+         (!unit_hydronic_flag || is_hydronic_unit(*unit_hydronic_flag));
+}
+
+[[nodiscard]] inline bool runs_second_unit(const ProjectRec& rec,
+                                           std::optional<int> unit_hydronic_flag) {
+  return runs_second_unit(rec.GeoA_HydronicMode, unit_hydronic_flag);
 }
 
 }  // namespace pellavan::model

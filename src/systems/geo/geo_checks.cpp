@@ -60,7 +60,8 @@ bool GeoCheckValues::holds(const RangeCheck& row) const {
     case kFuelFired: return !electric_heater(heater_);
     case kUnitShown: return model::quantity_shown(block_.kind->type, types_.unit);
     case kSecondUnitShown:
-      return model::runs_second_unit(rec_) && model::quantity_shown(types_.second_unit);
+      return model::runs_second_unit(rec_, types_.unit_hydronic) &&
+             model::quantity_shown(types_.second_unit);
     default: return false;
   }
 }

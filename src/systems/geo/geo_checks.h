@@ -11,6 +11,7 @@
 // number is refused by its first row that applies.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -205,10 +206,12 @@ inline constexpr double kShallowestMetricVertical = 7.6;
 // The block's rows without boxes.
 [[nodiscard]] std::span<const model::RangeCheck> geo_checks(const GeoBlock& block);
 
-// The types of the units chosen, which show their quantities or hide them; 0 for none.
+// The types of the units chosen, which show their quantities or hide them; 0 for none. Geo A's
+// second unit counts where its unit runs it (model::runs_second_unit).
 struct UnitTypes {
   int unit = 0;
-  int second_unit = 0;  // Geo A's
+  int second_unit = 0;                    // Geo A's
+  std::optional<int> unit_hydronic = {};  // the unit's HydronicFlag; none: its record not found
 };
 
 // The block's values as the checks read them, with the types of its units.

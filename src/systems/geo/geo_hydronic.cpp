@@ -124,13 +124,21 @@ void GeoWindow::cmdHydroHelp_Click() {
   Hybrid_PIC();
 }
 
+bool GeoWindow::runs_stored_tandem() const {
+  // A unit that only stands in is not the block's: the stored mode alone tells.
+  return model::runs_second_unit(
+      rec(), notices_.stands_in(c_.comboUnit) ? std::nullopt : unit_types_.unit_hydronic);
+}
+
 // The stored mode comes back whole: the stand-alone modes too, so that the next save stores the
-// mode and the water-heater filter the user chose.
+// mode and the water-heater filter the user chose. A hydronic unit's block of no mode (or of one
+// no option offers) shows none chosen, not the options a block shown before left; a unit without
+// hydronic ability has "Stand Alone" from its selection, whatever mode the block holds.
 void GeoWindow::restore_hydronic_mode() {
   const model::ProjectRec& r = rec();
   const int mode = r.GeoA_HydronicMode;
   const bool hydronic_unit = !form()[frmHydroHybrid]->isHidden();
-  if (model::runs_second_unit(r)) {
+  if (runs_stored_tandem()) {
     form()[frmHydroHybrid]->show();
     form()[cmdHydroHelp]->show();
     form()[ComboUnit3]->show();
@@ -145,6 +153,8 @@ void GeoWindow::restore_hydronic_mode() {
     form()[c_.optHybrid2]->show();
     if (hydronic_unit && mode == 1) form()[optHydroHybrid1]->setChecked(true);
     if (hydronic_unit && mode == 4) form()[optGeoOnly]->setChecked(true);
+    if (hydronic_unit && mode != 1 && mode != 4)
+      for (const OptionHandle option : kHydronicModeHandles) clear_option(form()[option]);
     full_hot_water_ = hydronic_unit && mode == 4 ? 1 : 0;
   }
   Load_WHList();

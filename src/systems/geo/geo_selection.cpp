@@ -165,10 +165,12 @@ void GeoWindow::comboUnit_Click() {
   const std::string refusal = unit_data_refusal(model::unit_record_lookup(state_.model, id),
                                                 state_.model.edition().unit_file, id);
   if (!refusal.empty()) {
+    unit_types_.unit_hydronic.reset();
     platform::message_box(this, QString::fromStdString(refusal));
     return;
   }
   const model::GeoUnitRec& unit = state_.model.GeoUnitRec;
+  unit_types_.unit_hydronic = unit.HydronicFlag;
   const std::string name = model::utf8_from_cp1252(unit.Name.str());
   well_water_only_ = starts_with_ci(name, "RKD");
   no_well_water_ = starts_with_ci(name, "RKF");

@@ -205,7 +205,7 @@ void GeoWindow::Form_Activate() {
   show_entry_groups();
   const auto stored = [&](const Number& f) { return static_cast<model::Int16>(f.get(r)); };
   if (stored(block_.unit_id) != 0) choose_id(c_.comboUnit, stored(block_.unit_id));
-  if (hydronic() && model::runs_second_unit(r) && r.GeoA_Unit2Id != 0)
+  if (hydronic() && runs_stored_tandem() && r.GeoA_Unit2Id != 0)
     choose_id(ComboUnit3, r.GeoA_Unit2Id);
   if (stored(block_.loop_id) != 0) choose_id(c_.comboLoop, stored(block_.loop_id));
   if (stored(block_.soil_id) != 0) choose_id(c_.comboSoil, stored(block_.soil_id));

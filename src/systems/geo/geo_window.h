@@ -98,6 +98,8 @@ class GeoWindow : public GeoFrame {
   [[nodiscard]] int current_mode() const;
   [[nodiscard]] bool tandem_mode() const;  // a mode with the second unit
   void second_unit_quantity(bool reset);
+  // Whether the block's unit runs its stored tandem (model::runs_second_unit).
+  [[nodiscard]] bool runs_stored_tandem() const;
   void restore_hydronic_mode();
   void drop_full_hot_water_heater();
   void select_first(ComboHandle list);

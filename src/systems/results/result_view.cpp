@@ -89,10 +89,6 @@ model::SystemType ResultView::system() const {
   return model::SystemType::NoSystem;
 }
 
-bool ResultView::rests_on_refused_figure(const workbook::FillOutcome& outcome) const {
-  return !outcome.concerning(system()).refused_figures.empty();
-}
-
 void ResultView::back_to_before_run() {
   form_[c_.cmdDone]->setEnabled(true);
   form_[c_.cmdRun]->setEnabled(true);
@@ -109,8 +105,8 @@ bool ResultView::fill(QWidget* window, bool zoom_back, bool told) {
     return false;
   }
   const workbook::FillOutcome outcome =
-      state_.analysis().Fill_ReportWorkbook(window, state_.ProjectFileTitle, system());
-  if (told || rests_on_refused_figure(outcome)) {
+      state_.analysis().Fill_ReportWorkbook(window, state_.ProjectFileTitle, system(), told);
+  if (told || !outcome.has_results(system())) {
     back_to_before_run();
     return false;
   }

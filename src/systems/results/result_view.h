@@ -64,8 +64,6 @@ class ResultView {
  private:
   void put_on_block(sheet::view::SpreadsheetControl& control) const;
   [[nodiscard]] model::SystemType system() const;  // whose result sheet the view shows
-  // Whether the fill kept a figure of this system, or of the loads or rates, out of the analysis.
-  [[nodiscard]] bool rests_on_refused_figure(const workbook::FillOutcome& outcome) const;
   // The buttons and the wait label as before Run, the focus on Run.
   void back_to_before_run();
 

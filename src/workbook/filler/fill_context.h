@@ -90,6 +90,8 @@ struct FillContext {
   // Whether a record the system being filled names was not found, so its sheet was written from
   // an emptied record (catalogue_rereads.h).
   bool read_stand_in = false;
+  // The systems whose sheets this fill wrote so: their results are no one's (summary_results.h).
+  std::vector<model::SystemType> stand_in_systems;
   // Sets a field of the inputs to what a step repairs it to, and notes the field unless the
   // system being filled is kept out or was written from a record it does not name.
   void repair(const model::NumberField<model::ProjectRec>& field, double value);

@@ -8,7 +8,7 @@ namespace pellavan::workbook {
 void fill_geo_b(FillContext& ctx) {
   const GeoSheetBlock block{ctx.inputs(), model::kGeoBRecord};
   ctx.ReportWorkbook.set_active_sheet(kGeoBSheet);
-  reread_geo_records(ctx, block);
+  (void)reread_geo_records(ctx, block);
   put_unit(ctx, block);
   put_loop_and_soil(ctx, block, kGeoABLoopColumn);
   repair_aux_mode(ctx, block, ctx.model.FurnaceRec);

@@ -55,10 +55,13 @@ std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
   ctx.refused_figures = refused_figures(ctx.stored_check, ctx.model, &ctx.loads.Climate);
   ctx.analysed = analysed_project(ctx.model.ProjectRec, ctx.refused_figures);
   ctx.repaired.clear();
+  ctx.stand_in_systems.clear();
   for (const FillStep& step : kFillSteps) {
     ctx.filling = step.system;
     ctx.read_stand_in = false;
     step.fill(ctx);
+    if (ctx.read_stand_in && step.system != model::SystemType::NoSystem)
+      ctx.stand_in_systems.push_back(step.system);
   }
   ctx.filling = model::SystemType::NoSystem;
   keep_repairs(ctx.repaired, *ctx.analysed, ctx.refused_figures, ctx.model.ProjectRec);
@@ -133,6 +136,10 @@ FillOutcome FillOutcome::concerning(model::SystemType system) const {
   std::erase_if(own.out_of_range, [&](const RangeProblem& p) { return others(p.system); });
   std::erase_if(own.spans, [&](const FigureSpan& s) { return s.type != system; });
   return own;
+}
+
+bool FillOutcome::has_results(model::SystemType system) const {
+  return concerning(system).refused_figures.empty();
 }
 
 }  // namespace pellavan::workbook

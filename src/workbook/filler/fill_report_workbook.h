@@ -60,6 +60,9 @@ struct FillOutcome {
   // What of it concerns one system's results: what is wrong with the loads, the rates or the
   // building (every system's), and with that system alone.
   [[nodiscard]] FillOutcome concerning(model::SystemType system) const;
+  // Whether the system has results to show: the fill did not keep it out, for a figure or record
+  // of its own or of the loads, the rates or the city.
+  [[nodiscard]] bool has_results(model::SystemType system) const;
 };
 
 FillOutcome Fill_ReportWorkbook(FillContext& ctx);

@@ -43,9 +43,10 @@ void reread_block_equipment(FillContext& ctx, const GeoSheetBlock& block) {
   reread_water_heater(ctx, block.at<model::Int16>(&model::GeoRecordBlock::water_heater_id));
 }
 
-void reread_geo_records(FillContext& ctx, const GeoSheetBlock& block) {
-  reread_geo_unit(ctx, block.at<model::Int16>(&model::GeoRecordBlock::unit_id));
+bool reread_geo_records(FillContext& ctx, const GeoSheetBlock& block) {
+  const bool found = reread_geo_unit(ctx, block.at<model::Int16>(&model::GeoRecordBlock::unit_id));
   reread_block_equipment(ctx, block);
+  return found;
 }
 
 void put_unit_perf(FillContext& ctx, const model::GeoUnitRec& unit, int first_row) {

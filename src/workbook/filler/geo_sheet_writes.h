@@ -45,8 +45,8 @@ void put_quantity(FillContext& ctx, CellAt cell, const model::NumberField<model:
 // Reads the loop, soil, auxiliary appliance and water heater of the block, in this order.
 void reread_block_equipment(FillContext& ctx, const GeoSheetBlock& block);
 
-// Reads the Geo A or Geo B unit of the block, then its equipment.
-void reread_geo_records(FillContext& ctx, const GeoSheetBlock& block);
+// Reads the Geo A or Geo B unit of the block, then its equipment; whether the unit was found.
+bool reread_geo_records(FillContext& ctx, const GeoSheetBlock& block);
 
 // Perf(1..46) into the 46 cells of column B from first_row on.
 void put_unit_perf(FillContext& ctx, const model::GeoUnitRec& unit, int first_row);

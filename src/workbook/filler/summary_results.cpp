@@ -1,5 +1,6 @@
 #include "workbook/filler/summary_results.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/project/system_kinds.h"
@@ -79,6 +80,13 @@ SummaryReadBack read_summary_results(FillContext& ctx) {
   SummaryReadBack read;
   const sheet::Book& book = ctx.ReportWorkbook.book();
   for (const SummaryResultCell& r : kResultCells) {
+    // Hidden channel: the results go into the project, and out with its next save; none of a
+    // system the fill kept out or wrote from a record it does not name, whose figures are no one's.
+    if (ctx.kept_out(r.system) != nullptr ||
+        std::ranges::find(ctx.stand_in_systems, r.system) != ctx.stand_in_systems.end()) {
+      ctx.model.ProjectRec.*r.field = model::Currency{};
+      continue;
+    }
     if (ctx.ReportWorkbook.active_sheet() != r.sheet) ctx.ReportWorkbook.set_active_sheet(r.sheet);
     const CellAt cell(r.cell);
     if (ctx.analyses(r.system) && has_load(book, r.given) &&
@@ -88,7 +96,6 @@ SummaryReadBack read_summary_results(FillContext& ctx) {
                                             ctx.ReportWorkbook.cell_text(cell.row, cell.col)});
     }
     bool clamped = false;
-    // Hidden channel: the results go into the project, and out with its next save.
     ctx.model.ProjectRec.*r.field = result_currency(read_number(ctx, cell), clamped);
     if (clamped) read.clamped.push_back(r.field_name);
   }

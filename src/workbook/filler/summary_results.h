@@ -2,7 +2,9 @@
 // The 22 results read back into ProjectRec after the recalculation, from the summary sheets
 // GAS, GBS, AAS and FUS in turn (FUS is left the active sheet). Each cell's text is read with
 // Val and stored with four decimals, halves to even; a value beyond the Currency range is
-// clamped to its nearest limit. Both kinds of field are named in what it returns.
+// clamped to its nearest limit. Both kinds of field are named in what it returns. A system the
+// fill kept out, or wrote from a record it does not name (a stand-in), has no results: its fields
+// are 0.
 
 #include <span>
 #include <string_view>

@@ -26,16 +26,17 @@ class ComparisonColumnsTest : public ::testing::Test {
   }
 
   ComparisonColumns make_columns() {
-    return ComparisonColumns([this](Int16 id) -> std::optional<std::string> {
-      ++lookups_;
-      if (auto it = loops_.find(id); it != loops_.end()) return it->second;
-      return std::nullopt;
-    });
+    return ComparisonColumns(
+        [this](Int16 id) -> std::optional<std::string> {
+          if (auto it = loops_.find(id); it != loops_.end()) return it->second;
+          return std::nullopt;
+        },
+        [this](Int16) { return unit_hydronic_; });
   }
 
   ComparisonColumns columns_ = make_columns();
   std::map<Int16, std::string> loops_{{23, "Vert"}, {28, "Horz 2 Pipe"}};
-  int lookups_ = 0;
+  std::optional<int> unit_hydronic_ = 1;  // Geo A's unit: hydronic
   ProjectRec rec_{};
 };
 
@@ -73,24 +74,28 @@ TEST_F(ComparisonColumnsTest, Descriptions) {
     Int16 hydronic_mode;
     const char* heat_pump_name;
     const char* expected;
+    std::optional<int> unit_hydronic = 1;
   };
   const Row rows[] = {
       {"geo A, one unit", Kind::GeoA, 1, "AirPro 3", "U1 / Vert"},
       {"geo A, two units (mode 2)", Kind::GeoA, 2, "AirPro 3", "U1 / U2 / Vert"},
       {"geo A, two units (mode 3)", Kind::GeoA, 3, "AirPro 3", "U1 / U2 / Vert"},
+      {"geo A, mode 3 on a unit of no hydronic ability", Kind::GeoA, 3, "AirPro 3", "U1 / Vert", 0},
+      {"geo A, mode 3 on a unit the catalogue lacks", Kind::GeoA, 3, "AirPro 3", "U1 / U2 / Vert",
+       std::nullopt},
       {"geo B, loop not in catalogue", Kind::GeoB, 0, "AirPro 3", "RKD036 / Stored B"},
       {"geo T", Kind::GeoT, 0, "AirPro 3", "JN 1860 Varistep / Horz 2 Pipe"},
       {"heat pump", Kind::Elec, 0, "AirPro 3", "AirPro 3 System"},
       {"heat pump without a name", Kind::Elec, 0, "", "No System Selected For This Option"},
       {"furnace", Kind::Fossil, 0, "", "Gas 95 System"},
   };
-  rec_.GeoA_Tandem = 1;  // the mode alone tells a second unit
+  rec_.GeoA_Tandem = 0;  // read by nothing
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
+    unit_hydronic_ = r.unit_hydronic;
     rec_.GeoA_HydronicMode = r.hydronic_mode;
     rec_.HeatPump_UnitName = r.heat_pump_name;
     ComparisonColumns columns = make_columns();
-    columns.Show_Unit(1, rec_);  // loop texts come from row 1
     columns.select(2, r.kind, rec_);
     EXPECT_EQ(columns.row(2).description, r.expected);
     EXPECT_EQ(columns.preview(), r.expected);
@@ -103,14 +108,24 @@ TEST_F(ComparisonColumnsTest, NeverWrittenNamesCountAsEmpty) {
   EXPECT_EQ(columns_.row(1).description, "No System Selected For This Option");
 }
 
-TEST_F(ComparisonColumnsTest, OnlyRowOneRefreshesTheLoopTexts) {
+// Every row names the loop the project holds when it is built: a row chosen before row 1 was
+// built, and the rows of a project opened over another.
+TEST_F(ComparisonColumnsTest, EveryRowNamesTheLoopTheProjectHoldsNow) {
   columns_.select(2, Kind::GeoA, rec_);
-  EXPECT_EQ(lookups_, 0);
-  EXPECT_EQ(columns_.row(2).description, "U1 / ");
-  columns_.Show_Unit(1, rec_);
-  EXPECT_EQ(lookups_, 3);
-  columns_.Show_Unit(2, rec_);
   EXPECT_EQ(columns_.row(2).description, "U1 / Vert");
+  columns_.set_frozen(2, true, rec_);
+  ProjectRec opened = rec_;
+  opened.System1_Type = code_of(Kind::GeoB);
+  opened.System2_Type = code_of(Kind::GeoA);
+  opened.System3_Type = code_of(Kind::GeoT);
+  opened.System2_Freeze = 0;
+  opened.GeoA_LoopId = 23;
+  opened.GeoT_LoopId = 99;  // not in the catalogue
+  opened.GeoT_LoopName = "Pond Loop";
+  columns_.select(1, Kind::GeoB, rec_);
+  columns_.load(opened, true);
+  EXPECT_EQ(columns_.row(2).description, "U1 / Vert");
+  EXPECT_EQ(columns_.row(3).description, "JN 1860 Varistep / Pond Loop");
 }
 
 TEST_F(ComparisonColumnsTest, FrozenRowKeepsTheUsersText) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "platform/control_widgets.h"
 #include "platform/window_test_support.h"
 #include "loads/calc/load_calculation.h"
+#include "projects/hydronic_blocks.h"
 #include "projects/project_set.h"
 #include "sheet_view/spreadsheet_control.h"
 #include "systems/stored_figures.h"
@@ -25,6 +27,8 @@
 #include "wbdump/formula_override.h"
 #include "wbdump/sweep_houses.h"
 #include "program_state/analysis_session.h"
+#include "workbook/filler/summary_results.h"
+#include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
 namespace {
@@ -480,20 +484,31 @@ TEST_F(GeoWindowTest, TheDepthInFeetIsKeptWhole) {
   }
 }
 
+// Every stored combination of unit, hydronic mode and tandem flag is shown as the analysis costs
+// it (model::runs_second_unit) and saved so: one window shown for each block in turn and left
+// with Done, as one project after another, so that none keeps the choice of the block before.
 TEST_F(GeoWindowTest, EveryHydronicModeIsRestoredAndSavedAgain) {
-  struct Mode {
-    model::Int16 mode, tandem;
-  };
-  for (const Mode m : {Mode{1, 0}, Mode{2, 1}, Mode{3, 1}, Mode{4, 0}}) {
-    SCOPED_TRACE(m.mode);
-    rec().GeoA_UnitId = 11;  // a hydronic unit
+  GeoWindow& w = open(WindowId::GeoA, false);
+  for (const pellavan::testing::StoredHydronicBlock& m : pellavan::testing::kStoredHydronicBlocks) {
+    SCOPED_TRACE(m.name);
+    rec().GeoA_UnitId = m.unit;
+    rec().GeoA_Tons = model::Currency::from_double_saturated(3);
     rec().GeoA_HydronicMode = m.mode;
     rec().GeoA_Tandem = m.tandem;
     rec().GeoA_Unit2Id = 2;
-    GeoWindow& w = open(WindowId::GeoA, false);
-    w.Save_It();
-    EXPECT_EQ(rec().GeoA_HydronicMode, m.mode);
-    EXPECT_EQ(rec().GeoA_Tandem, m.tandem);
+    messages.clear();
+    w.show();  // as the main window shows it, which restores the block
+    const bool tandem = model::is_tandem_mode(m.saved_mode);
+    EXPECT_EQ(w.form()[frmHydroHybrid]->isVisible(), m.unit == 11);
+    EXPECT_EQ(w.form()[ComboUnit3]->isVisible(), tandem);
+    for (std::size_t i = 0; i < kHydronicModeHandles.size(); ++i)
+      EXPECT_EQ(w.form()[kHydronicModeHandles[i]]->isChecked(),
+                kHydronicModeOptions[i].mode == m.saved_mode)
+          << kHydronicModeOptions[i].mode;
+    QTest::mouseClick(w.form()[w.controls().cmdDone], Qt::LeftButton);
+    ASSERT_FALSE(w.isVisible()) << (messages.empty() ? "" : messages.front());
+    EXPECT_EQ(rec().GeoA_HydronicMode, m.saved_mode);
+    EXPECT_EQ(rec().GeoA_Tandem, m.saved_tandem);
   }
 }
 
@@ -802,6 +817,7 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    messages.clear();
     rec() = workbook::read_project_for_analysis(path_of("Sample Project.pvn"));
     (c.block.*c.stored).set(rec(), 77);
     c.block.aux_mode.set(rec(), 99);  // the heater's own mode
@@ -832,9 +848,17 @@ TEST_F(GeoWindowTest, AMissingRecordIsToldUntilAnotherIsPicked) {
       EXPECT_EQ(w.result_view().isHidden(), !pick) << (messages.empty() ? "" : messages.back());
       if (!pick) {
         EXPECT_EQ(w.form()[w.controls().lblUnitDesc]->text(), c.words) << "the panel's words";
+        for (const std::string& m : messages)
+          EXPECT_THAT(m, ::testing::Not(::testing::HasSubstr("may be wrong")));
       }
       QTest::mouseClick(w.form()[w.controls().cmdDone], Qt::LeftButton);
       EXPECT_FALSE(w.isVisible());
+      // What Save would store: no result of a stand-in's.
+      for (const workbook::SummaryResultCell& cell : workbook::summary_result_cells()) {
+        if (!pick && cell.system == c.block.kind->type) {
+          EXPECT_EQ((rec().*cell.field).raw(), 0) << cell.field_name;
+        }
+      }
       EXPECT_EQ((c.block.*c.stored).get(rec()), pick ? platform::selected_id(list) : 77);
       if (!pick) {
         EXPECT_EQ(rec().GeoA_HydronicMode, stored.GeoA_HydronicMode) << "no mode of a stand-in's";
