@@ -559,6 +559,9 @@ TEST_F(ProjectWindowTest, ARefusedFigureTakesTheCursorBackToItsBox) {
        "Heating Load Outside of Valid Range of 1000 - 999999", "80000"},
       {"a delta T out of range", false, "txtHdt", "500", Qt::Key_Tab,
        "Heating Delta T Outside of Valid Range of 10 - 125", "65"},
+      // in the unit the box shows: degrees C
+      {"a delta T out of range in C", true, "txtHdt", "300", Qt::Key_Tab,
+       "Heating Delta T Outside of Valid Range of 5.5 - 69.5", "36"},
   };
   const model::ProjectRec sample = state->model.ProjectRec;
   for (const Row& r : rows) {
