@@ -58,18 +58,25 @@ std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetri
     }
   }
   if (!part.isEmpty()) parts << part;
+  // The blanks the text starts with stay; a line ends, and the next goes on, without one.
+  const auto drawn = [](QString line, bool first) {
+    while (line.endsWith(QChar(' '))) line.chop(1);
+    return first ? line : line.trimmed();
+  };
   QStringList lines(QString{});
   for (const QString& p : parts) {
     const QString longer = lines.back() + p;
-    if (m.horizontalAdvance(longer.trimmed()) <= width || lines.back().trimmed().isEmpty()) {
+    const bool first = lines.size() == 1;
+    if (m.horizontalAdvance(drawn(longer, first)) <= width ||
+        drawn(lines.back(), first).isEmpty()) {
       lines.back() = longer;
       continue;
     }
     lines << (p == QStringLiteral(" ") ? QString{} : p);
   }
-  for (QString& line : lines) {
-    line = line.trimmed();
-    if (m.horizontalAdvance(line) > width) return std::nullopt;
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    lines[n] = drawn(lines[n], n == 0);
+    if (m.horizontalAdvance(lines[n]) > width) return std::nullopt;
   }
   return lines;
 }

@@ -45,6 +45,15 @@ TEST_F(ProjectWindowTest, OpensOnTheJobPageWithTheCityAndItsCorrection) {
   w.form().get<QScrollBar>("HscrStruc")->setValue(5);
   EXPECT_EQ(state->model.ProjectRec.Loads_Construction, 5);
   EXPECT_GT(w.scale().fraction(), 0.34);
+  // A number or an address takes no more than its field keeps: none is saved cut.
+  for (const auto& [name, kept] :
+       {std::pair{"txtHphone", 20}, {"txtWphone", 20}, {"txtCphone", 20}, {"txtEmail", 80}}) {
+    QLineEdit* typed = box(name);
+    typed->setFocus();
+    typed->selectAll();
+    QTest::keyClicks(typed, QString(90, u'7'));
+    EXPECT_EQ(typed->text().size(), kept) << name;
+  }
 }
 
 TEST_F(ProjectWindowTest, DoneStoresCalculatesAndRaisesTheBackupInputs) {

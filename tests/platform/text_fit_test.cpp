@@ -10,12 +10,21 @@
 namespace pellavan::platform {
 namespace {
 
-TEST(TextFitTest, ATextTakesTheFirstFitOfSmallerFaceWrapAndEllipsis) {
+// A face of 10 points on an image.
+class TextFitTest : public ::testing::Test {
+ protected:
+  static QFont ten_points() {
+    QFont f("Liberation Sans");
+    f.setPointSizeF(10);
+    return f;
+  }
+  QImage device{10, 10, QImage::Format_RGB32};
+  QFont font = ten_points();
+  const QFontMetricsF m{font, &device};
+};
+
+TEST_F(TextFitTest, ATextTakesTheFirstFitOfSmallerFaceWrapAndEllipsis) {
   const QString text = "JN Varistep Variable Speed Water Heating";
-  QImage device(10, 10, QImage::Format_RGB32);
-  QFont font("Liberation Sans");
-  font.setPointSizeF(10);
-  const QFontMetricsF m(font, &device);
   const double w = m.horizontalAdvance(text), h = m.height();
   enum Result { kAsIs, kSmaller, kWrappedSmall, kWrappedWhole, kEllipsis };
   struct Row {
@@ -52,11 +61,7 @@ TEST(TextFitTest, ATextTakesTheFirstFitOfSmallerFaceWrapAndEllipsis) {
   }
 }
 
-TEST(TextFitTest, AnEllipsisKeepsAClosingFootnoteMark) {
-  QImage device(10, 10, QImage::Format_RGB32);
-  QFont font("Liberation Sans");
-  font.setPointSizeF(10);
-  const QFontMetricsF m(font, &device);
+TEST_F(TextFitTest, AnEllipsisKeepsAClosingFootnoteMark) {
   struct Row {
     const char* text;
     const char* ends_with;
@@ -78,11 +83,7 @@ TEST(TextFitTest, AnEllipsisKeepsAClosingFootnoteMark) {
 
 // Where no face fits a text on one line, it is cut at its words, never inside a figure or its
 // unit; an address, which has no blanks, takes more lines where the box is tall enough, whole.
-TEST(TextFitTest, ACutDropsWholeWordsAndAnAddressTakesMoreLines) {
-  QImage device(10, 10, QImage::Format_RGB32);
-  QFont font("Liberation Sans");
-  font.setPointSizeF(10);
-  const QFontMetricsF m(font, &device);
+TEST_F(TextFitTest, ACutDropsWholeWordsAndAnAddressTakesMoreLines) {
   struct Row {
     const char* text;
     const char* room_of;  // the box is as wide as this text in the text's own face
