@@ -83,7 +83,9 @@ RatesWindow::RatesWindow(program_state::AppState& state, QWidget* parent)
 void RatesWindow::Form_Load() { platform::Center_Form(this); }
 
 model::UnitOptions RatesWindow::units() const {
-  return model::UnitOptions::of(state_.model.MetricFlag);
+  model::UnitOptions u = model::UnitOptions::of(state_.model.MetricFlag);
+  u.gas_per_gj = u.metric && gas_per_gj_;
+  return u;
 }
 
 void RatesWindow::text_Change() { rates_changed_ = 1; }
@@ -110,7 +112,7 @@ void RatesWindow::Form_Activate() {
   platform::Center_Form(this);
   const model::ProjectRec& p = state_.model.ProjectRec;
   const bool metric = units().metric;
-  if (!metric) state_.model.MetricFlag(model::kGasPerGj) = 0;
+  gas_per_gj_ = state_.model.MetricFlag(model::kGasPerGj) != 0;
   {
     const QSignalBlocker gj(form()[OptionCCFtoGJ]);
     const QSignalBlocker m3(form()[OptionCCFtoM3]);
@@ -124,7 +126,6 @@ void RatesWindow::Form_Activate() {
     put_text(form(), i, qs(model::shown_text(loads::kRateTexts[i].project.get(p))));
   platform::set_text(form()[txtcCurrID],
                      qs(model::shown_text(model::utf8_from_cp1252(p.Rates_CurrencyId.str()))));
-  state_.model.CurrencyLabel = p.Rates_CurrencyId.trimmed();
   form()[lblUtFile]->setText(
       qs(model::shown_text(model::utf8_from_cp1252(p.Rates_FileName.str()))));
   set_unit_labels();
@@ -135,7 +136,7 @@ void RatesWindow::Form_Activate() {
 
 void RatesWindow::set_gas_unit(bool per_gj) {
   if (units().gas_per_gj == per_gj) return;
-  state_.model.MetricFlag(model::kGasPerGj) = per_gj ? -1 : 0;
+  gas_per_gj_ = per_gj;
   // The gas boxes show the project's stored prices in the new unit; typed ones are dropped.
   const model::UnitOptions u = units();
   for (int i : {6, 7})
@@ -160,15 +161,20 @@ void RatesWindow::Get_Rates(model::ProjectRec& rec) {
     loads::kRateTexts[i].project.set(rec, text_in(form(), i).trimmed().toStdString());
   model::assign_utf8(rec.Rates_FileName, form()[lblUtFile]->text().trimmed().toStdString());
   model::assign_utf8(rec.Rates_CurrencyId, form()[txtcCurrID]->text().trimmed().toStdString());
-  if (u.metric)
-    state_.model.MetricFlag(model::kGasPerGj) = form()[OptionCCFtoGJ]->isChecked() ? -1 : 0;
-  state_.model.CurrencyLabel = rec.Rates_CurrencyId.trimmed();
+}
+
+void RatesWindow::take_into_project(const model::ProjectRec& rates) {
+  state_.model.ProjectRec = rates;
+  if (units().metric) state_.model.MetricFlag(model::kGasPerGj) = gas_per_gj_ ? -1 : 0;
+  state_.model.CurrencyLabel = rates.Rates_CurrencyId.trimmed();
 }
 
 bool RatesWindow::Test_Data(const model::ProjectRec& rates) {
   const model::StoredValues stored(rates);
+  model::MetricFlags shown = state_.model.MetricFlag;  // with the gas unit the window shows
+  shown(model::kGasPerGj) = units().gas_per_gj ? -1 : 0;
   return platform::passes(this, form(), kChecks, model::UnreadableBoxes(stored, unreadable_),
-                          state_.model.MetricFlag);
+                          shown);
 }
 
 bool RatesWindow::currency_missing() {
@@ -260,7 +266,6 @@ void RatesWindow::Command1_Click() {
     put_text(form(), i, qs(model::shown_text(loads::kRateTexts[i].project.get(rates))));
   platform::set_text(form()[txtcCurrID],
                      qs(model::shown_text(model::utf8_from_cp1252(rates.Rates_CurrencyId.str()))));
-  state_.model.CurrencyLabel = rates.Rates_CurrencyId.trimmed();
   rates_changed_ = 0;
   // A rate the file holds out of range is told at once, its box given the cursor, as Done would.
   (void)Test_Data(rates);
@@ -276,8 +281,8 @@ void RatesWindow::Command3_Click() {
   model::ProjectRec rates = state_.model.ProjectRec;
   Get_Rates(rates);
   if (!Test_Data(rates)) return;
+  take_into_project(rates);
   model::ProjectRec& p = state_.model.ProjectRec;
-  p = rates;
   if (rates_changed_ == 1) {
     const auto answer = platform::message_box(
         this,
@@ -292,6 +297,7 @@ void RatesWindow::Command3_Click() {
       p.Rates_FileName = "";
       p.Rates_Description = "";
       Get_Rates(p);
+      take_into_project(p);
     }
   }
   unload(QDialog::Accepted);

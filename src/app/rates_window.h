@@ -2,7 +2,10 @@
 // The utility-rates window: the project's energy prices and inflation rates, the providers and
 // a description, shown in the display units and stored per kWh, Ccf and US gallon. Update
 // Project validates before it stores; rate files keep a set of rates for other projects. The
-// window is loaded afresh at every opening and unloaded when it closes.
+// window is loaded afresh at every opening and unloaded when it closes. What it shows (a rate
+// file opened, a gas unit chosen, a currency typed) is its own until Update Project takes it: the
+// program's gas unit and currency label change only with the project's rates, so Cancel, Escape
+// and the close box leave them as they were.
 
 #include <optional>
 #include <vector>
@@ -40,8 +43,10 @@ class RatesWindow : public platform::DesignedDialog {
   [[nodiscard]] int RatesChanged() const { return rates_changed_; }
 
  private:
-  // The window into `rec`'s rate block (and the gas option and currency into the globals).
+  // The window into `rec`'s rate block.
   void Get_Rates(model::ProjectRec& rec);
+  // The project takes `rates`, and the program its gas unit and currency label.
+  void take_into_project(const model::ProjectRec& rates);
   void show_rates(const model::ProjectRec& rec);
   void set_gas_unit(bool per_gj);
   void set_unit_labels();
@@ -50,6 +55,7 @@ class RatesWindow : public platform::DesignedDialog {
 
   program_state::AppState& state_;
   int rates_changed_ = 0;
+  bool gas_per_gj_ = false;                       // the gas unit shown, metric display only
   std::vector<model::UnreadableBox> unreadable_;  // boxes of the last Get_Rates showing no number
 };
 

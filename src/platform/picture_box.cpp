@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "platform/text_fit.h"
+
 namespace pellavan::platform {
 namespace {
 
@@ -60,6 +62,34 @@ QList<int> PictureBox::part_positions(const QString& line) const {
   return starts;
 }
 
+std::vector<PictureBox::DrawnPart> PictureBox::drawn_parts() const {
+  const QFontMetrics metrics(font());
+  const int line_height = metrics.height();
+  std::vector<DrawnPart> drawn;
+  for (qsizetype n = 0; n < lines_.size(); ++n) {
+    const double top = kTextMargin + static_cast<double>(n * line_height);
+    // The empty lines under this one, and the box below the last line.
+    qsizetype next = n + 1;
+    while (next < lines_.size() && lines_[next].trimmed().isEmpty()) ++next;
+    const double below = next == lines_.size() ? height() - top - line_height
+                                               : static_cast<double>((next - n - 1) * line_height);
+    const QStringList parts = lines_[n].split(QLatin1Char('\t'));
+    const QList<int> starts = part_positions(lines_[n]);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+      const double room = width() - kTextMargin - starts[i];
+      DrawnPart part{QRectF(starts[i], top, room, line_height), parts[i], font()};
+      if (metrics.horizontalAdvance(parts[i]) > room && room > 0) {
+        const bool address = !parts[i].trimmed().contains(QChar(' '));
+        if (address) part.box.setHeight(line_height + std::max(0.0, below));
+        const FittedText fitted = fit_text(parts[i], font(), part.box.size(), this);
+        part = {part.box, fitted.text, fitted.font, true};
+      }
+      drawn.push_back(part);
+    }
+  }
+  return drawn;
+}
+
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (!picture_.isNull()) {
@@ -68,15 +98,14 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), size), picture_);
   }
-  painter.setFont(font());
   painter.setPen(palette().color(QPalette::WindowText));
-  const QFontMetrics metrics(font());
-  int baseline = kTextMargin + metrics.ascent();
-  for (const QString& line : lines_) {
-    const QStringList parts = line.split(QLatin1Char('\t'));
-    const QList<int> starts = part_positions(line);
-    for (qsizetype i = 0; i < parts.size(); ++i) painter.drawText(starts[i], baseline, parts[i]);
-    baseline += metrics.height();
+  const int ascent = QFontMetrics(font()).ascent();
+  for (const DrawnPart& part : drawn_parts()) {
+    painter.setFont(part.font);
+    if (part.fitted)
+      painter.drawText(part.box, Qt::AlignLeft | Qt::AlignTop, part.text);
+    else
+      painter.drawText(QPointF(part.box.left(), part.box.top() + ascent), part.text);
   }
 }
 

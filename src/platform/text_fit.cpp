@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+
+#include "model/text/word_cut.h"
 
 namespace pellavan::platform {
 
@@ -33,6 +36,61 @@ bool wraps_into(const QString& text, const QFontMetricsF& m, QSizeF room) {
     if (m.horizontalAdvance(word) > room.width()) return false;
   const QRectF needed = m.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
   return needed.height() <= room.height();
+}
+
+// The text in lines no wider than `width`, broken at its blanks and after the marks inside an
+// address; nothing when a part between two breaks is wider.
+std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetricsF& m,
+                                           double width) {
+  const QString marks = QStringLiteral("@.-_/");
+  QStringList parts;  // each ends after a mark or before a blank
+  QString part;
+  for (const QChar c : text) {
+    if (c == QChar(' ')) {
+      if (!part.isEmpty()) parts << part;
+      part.clear();
+      parts << QStringLiteral(" ");
+      continue;
+    }
+    part += c;
+    if (marks.contains(c)) {
+      parts << part;
+      part.clear();
+    }
+  }
+  if (!part.isEmpty()) parts << part;
+  // The blanks the text starts with stay; a line ends, and the next goes on, without one.
+  const auto drawn = [](QString line, bool first) {
+    while (line.endsWith(QChar(' '))) line.chop(1);
+    return first ? line : line.trimmed();
+  };
+  QStringList lines(QString{});
+  for (const QString& p : parts) {
+    const QString longer = lines.back() + p;
+    const bool first = lines.size() == 1;
+    if (m.horizontalAdvance(drawn(longer, first)) <= width ||
+        drawn(lines.back(), first).isEmpty()) {
+      lines.back() = longer;
+      continue;
+    }
+    lines << (p == QStringLiteral(" ") ? QString{} : p);
+  }
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    lines[n] = drawn(lines[n], n == 0);
+    if (m.horizontalAdvance(lines[n]) > width) return std::nullopt;
+  }
+  return lines;
+}
+
+// The text's head of whole words with "…" that fits `width`; cut at a character when not even
+// its first word does.
+QString cut_to(const QString& text, const QFontMetricsF& m, double width) {
+  const auto fits = [&m, width](std::string_view t) {
+    return m.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))) <=
+           width;
+  };
+  if (auto cut = model::cut_at_words(text.toStdString(), fits)) return QString::fromStdString(*cut);
+  return m.elidedText(text, Qt::ElideRight, width);
 }
 
 }  // namespace
@@ -76,14 +134,22 @@ FittedText fit_text(const QString& text, const QFont& font, QSizeF room, const Q
     const QFont face = face_at(font, factor);
     if (wraps_into(text, metrics_of(face, device), room)) return {face, text, true};
   }
-  // The ellipsis keeps the text's own face, like the lines around it, and a closing footnote
-  // mark, which tells what line the note below is about.
+  for (double factor = 1.0; factor >= kSmallestFace - 1e-9; factor -= kFaceStep) {
+    const QFont face = face_at(font, factor);
+    const QFontMetricsF m = metrics_of(face, device);
+    const auto lines = broken_at_marks(text, m, width);
+    const auto n = lines ? static_cast<double>(lines->size()) : 0.0;
+    if (n > 1 && m.lineSpacing() * (n - 1) + m.height() <= room.height())
+      return {face, lines->join(QChar('\n')), true};
+  }
+  // The cut keeps the text's own face, like the lines around it, and a closing footnote mark,
+  // which tells what line the note below is about.
   const QFontMetricsF m = metrics_of(font, device);
   const QString mark = QStringLiteral(" *");
-  const double before_mark = room.width() - m.horizontalAdvance(mark);
+  const double before_mark = width - m.horizontalAdvance(mark);
   if (text.endsWith(mark) && text.size() > mark.size() && before_mark > 0)
-    return {font, m.elidedText(text.chopped(mark.size()), Qt::ElideRight, before_mark) + mark};
-  return {font, m.elidedText(text, Qt::ElideRight, room.width())};
+    return {font, cut_to(text.chopped(mark.size()), m, before_mark) + mark, false, true};
+  return {font, cut_to(text, m, width), false, true};
 }
 
 }  // namespace pellavan::platform

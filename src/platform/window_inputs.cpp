@@ -54,7 +54,8 @@ void apply_leave_rules(DesignedForm& form, std::span<const model::UnitBinding> b
 
 bool passes(QWidget* parent, DesignedForm& form, std::span<const model::RangeCheck> rows,
             const model::CheckValues& values, const model::MetricFlags& flags) {
-  const auto refusal = model::first_refusal(rows, values, model::UnitOptions::of(flags));
+  const auto refusal =
+      model::first_refusal(rows, values, model::UnitOptions::of(flags), form.design().units);
   if (!refusal) return true;
   message_box(parent, {QString::fromStdString(refusal->text),
                        QString::fromUtf8(refusal->row->title), refusal->row->icon});

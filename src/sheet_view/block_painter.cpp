@@ -112,7 +112,8 @@ void BlockPainter::paint(QPainter& p, const QRectF& exposed) {
 // Texts first, as where they spill decides where grid lines are left out.
 void BlockPainter::place_texts(const Visible& v, const QRectF& exposed) {
   const RangePos& b = geometry_.block();
-  for (int r = v.first_row; r <= v.last_row; ++r) {
+  // A text of a row above may go on in the rows exposed (room_below).
+  for (int r = std::max(b.first_row, v.first_row - kRowsBelow); r <= v.last_row; ++r) {
     if (!geometry_.row_shown(r)) continue;
     // Cells outside the exposed columns may spill into them.
     for (int c = b.first_col; c <= b.last_col; ++c) {
@@ -134,14 +135,7 @@ void BlockPainter::place_one(CellPos pos, const QRectF& exposed) {
   const double width = metrics.horizontalAdvance(text);
   int first = pos.col, last = pos.col;
   const RangePos& b = geometry_.block();
-  // A text spills over cells that show nothing: empty ones, and formulas whose value is the
-  // empty text (a label a page leaves out).
-  auto empty_at = [&](int c) {
-    const CellPos at{sheet_, pos.row, c};
-    if (book_.cell_kind(at) == CellKind::kEmpty) return true;
-    const CellDisplay next = display_of(book_, at);
-    return next.kind == ShownKind::kNothing || (next.kind == ShownKind::kText && next.text.empty());
-  };
+  auto empty_at = [&](int c) { return shows_nothing(CellPos{sheet_, pos.row, c}); };
 
   QFont face = font.font;
   if (shown.kind != ShownKind::kText && width > room) {
@@ -200,6 +194,7 @@ void BlockPainter::place_one(CellPos pos, const QRectF& exposed) {
     }
   }
   bool wrap = style.wrap;
+  VAlign vertical = style.vertical;
   if (shown.kind == ShownKind::kText && !style.wrap) {
     // A text keeps to its own cell and what it spills over: one the room's edge stops is
     // fitted there as one its neighbour stops (a text meant to end at the page's right edge is
@@ -208,13 +203,33 @@ void BlockPainter::place_one(CellPos pos, const QRectF& exposed) {
       rect.setLeft(std::max(rect.left(), options_.text_room->left()));
       rect.setRight(std::max(rect.left(), std::min(rect.right(), options_.text_room->right())));
     }
+    const double text_width = rect.width() - 2 * padding_;
     platform::FittedText fitted =
-        platform::fit_text(text, face, QSizeF(rect.width() - 2 * padding_, rect.height()), device_);
+        platform::fit_text(text, face, QSizeF(text_width, rect.height()), device_);
+    // An address no face fits on its row (an e-mail address, a word without blanks that a cut
+    // would falsify) goes on in the empty row under it, its first line where the row's own line
+    // stands.
+    const bool address = !text.contains(QChar(' '));
+    if (const double below = room_below(pos.row, first, last); fitted.cut && address && below > 0) {
+      platform::FittedText taller =
+          platform::fit_text(text, face, QSizeF(text_width, rect.height() + below), device_);
+      if (!taller.cut) {
+        const QFontMetricsF m(taller.font, device_);
+        const double needed =
+            m.lineSpacing() * static_cast<double>(taller.text.count(QChar('\n'))) + m.height();
+        rect.setBottom(rect.bottom() + below);
+        rect.setTop(std::max(rect.top(), std::min(geometry_.row_bottom(pos.row) - m.height(),
+                                                  rect.bottom() - needed)));
+        vertical = VAlign::kTop;
+        fitted = std::move(taller);
+      }
+    }
     face = fitted.font;
     text = std::move(fitted.text);
     wrap = fitted.wrapped;
   }
   if (rect.right() <= exposed.left() || rect.left() >= exposed.right()) return;
+  if (rect.bottom() <= exposed.top() || rect.top() >= exposed.bottom()) return;
 
   QColor colour = qt_colour(style.font.colour);
   if (options_.black_and_white) {
@@ -223,7 +238,26 @@ void BlockPainter::place_one(CellPos pos, const QRectF& exposed) {
     colour = QColor(0xFF, 0, 0);
   }
   placed_.push_back(Placed{pos, rect, first, last, text,
-                           alignment_flags(shown.align, style.vertical, wrap), face, colour});
+                           alignment_flags(shown.align, vertical, wrap), face, colour});
+}
+
+// Formulas whose value is the empty text show nothing too (a label a page leaves out): a text
+// spills over them as over empty cells.
+bool BlockPainter::shows_nothing(CellPos at) const {
+  if (book_.cell_kind(at) == CellKind::kEmpty) return true;
+  const CellDisplay next = display_of(book_, at);
+  return next.kind == ShownKind::kNothing || (next.kind == ShownKind::kText && next.text.empty());
+}
+
+double BlockPainter::room_below(int row, int first_col, int last_col) const {
+  double room = 0.0;
+  const int last_row = std::min(geometry_.block().last_row, row + kRowsBelow);
+  for (int r = row + 1; r <= last_row; ++r) {
+    for (int c = first_col; c <= last_col; ++c)
+      if (!shows_nothing(CellPos{sheet_, r, c})) return room;
+    room += geometry_.row_bottom(r) - geometry_.row_top(r);
+  }
+  return room;
 }
 
 double BlockPainter::width_beyond(int col) const {

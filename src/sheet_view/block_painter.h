@@ -71,6 +71,10 @@ class BlockPainter {
   const FontInfo& font_of(CellPos pos);
   void place_texts(const Visible& v, const QRectF& exposed);
   void place_one(CellPos pos, const QRectF& exposed);
+  [[nodiscard]] bool shows_nothing(CellPos at) const;
+  // The height of the rows under `row`, up to kRowsBelow, whose cells first_col..last_col show
+  // nothing, counted down to the first that shows something.
+  [[nodiscard]] double room_below(int row, int first_col, int last_col) const;
   // A column outside the block, as wide as the block's own columns are drawn.
   double width_beyond(int col) const;
   void paint_fills(QPainter& p, const Visible& v);
@@ -82,6 +86,8 @@ class BlockPainter {
                      const QColor& c);
   void horizontal_line(QPainter& p, double y, double left, double right, double width,
                        const QColor& c);
+
+  static constexpr int kRowsBelow = 1;
 
   const Book& book_;
   int sheet_;

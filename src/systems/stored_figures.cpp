@@ -202,7 +202,7 @@ void add_conventional(ModelState& m, const ConventionalBlock& block,
   const SystemFigures figures{
       .capacity = static_cast<model::Int32>(block.capacity.get(rec)),
       .input = static_cast<model::Int32>(block.input.get(rec)),
-      .electric = is_electric(furnace) && electric_checked_in_kw(block, units),
+      .electric = is_electric(furnace) && electric_checked_in_kw(units),
       .kw_display = units.display_of(model::Quantity::Capacity) == model::Display::Metric,
       .cut_off = rec.HeatPump_CutOffTemp};
   add_stored_figures({window, block.kind->type, rows}, SystemCheckValues(figures, metric_top), rec,

@@ -23,6 +23,7 @@
 #include "platform/catalogue_lists.h"
 #include "platform/picture_box.h"
 #include "platform/window_test_support.h"
+#include "model/record/record_layout.h"
 #include "model/report_workbook_sheets.h"
 #include "systems/conventional/furnace_window.h"
 #include "systems/conventional/heat_pump_window.h"
@@ -125,6 +126,58 @@ TEST_F(ConventionalWindowsTest, FurnaceMinimumInputIsShownEnforcedAndAccepted) {
   }
 }
 
+// A backup below its minimum is told in the unit its box shows, in every display and with the
+// options a switch to the imperial display leaves set (keep °F and Btu/h): an electric backup's
+// box shows whole kW wherever capacities show in Btu/h, and so does its message.
+TEST_F(ConventionalWindowsTest, AMinimumIsToldInTheUnitOfItsBox) {
+  struct Row {
+    const char* name;
+    bool heat_pump;
+    model::Int16 furnace;
+    bool metric, keep_btuh;
+    const char* typed;
+    const char* unit;  // the input box's
+    const char* refusal;
+  };
+  const char* below = "Furnace Input Capacity Below Calculated Minimum of ";
+  const Row rows[] = {
+      {"heat pump, electric, imperial", true, testing::kElectric, false, false, "5", "kW", "17 kW"},
+      {"heat pump, electric, imperial keeping Btu/h", true, testing::kElectric, false, true, "5",
+       "kW", "17 kW"},
+      {"heat pump, electric, metric keeping Btu/h", true, testing::kElectric, true, true, "5", "kW",
+       "17 kW"},
+      {"heat pump, electric, metric", true, testing::kElectric, true, false, "5", "kW", "16.3"},
+      {"heat pump, gas, metric keeping Btu/h", true, testing::kGas80, true, true, "5000", "Btu/hr",
+       "69494"},
+      {"heat pump, gas, metric", true, testing::kGas80, true, false, "5", "kW", "20.4"},
+      {"furnace, electric, metric keeping Btu/h", false, testing::kElectric, true, true, "5", "kW",
+       "17 kW"},
+  };
+  auto& r = state->model.ProjectRec;
+  state->analysis().loads().MinBackupHeat = 55595;
+  for (const Row& c : rows) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    display(c.metric);
+    state->model.MetricFlag(model::kKeepFahrenheit) = c.keep_btuh ? -1 : 0;
+    state->model.MetricFlag(model::kKeepBtuh) = c.keep_btuh ? -1 : 0;
+    r.Furnace_UnitId = r.HeatPump_BackupId = c.furnace;
+    std::unique_ptr<ConventionalWindow> w;
+    if (c.heat_pump)
+      w = opened<HeatPumpWindow>();
+    else
+      w = opened<FurnaceWindow>();
+    EXPECT_EQ(w->form().label(c.heat_pump ? "txtBtuKw" : "lblBtuKw2")->text(), c.unit);
+    QLineEdit* box = w->form().text_box("txtAAFinput");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, c.typed);
+    QTest::mouseClick(w->form().button("cmdDone"), Qt::LeftButton);
+    ASSERT_EQ(refusals(), 1);
+    EXPECT_EQ(messages.back().text.toStdString(), std::string(below) + c.refusal);
+  }
+}
+
 // A text that shows no number is refused at Run with its box's message and keeps the box: the
 // text stays as typed (leaving the box too) and the project keeps the value it had.
 TEST_F(ConventionalWindowsTest, RunRefusesATextThatShowsNoNumber) {
@@ -183,6 +236,7 @@ TEST_F(ConventionalWindowsTest, RunRefusesATextThatShowsNoNumber) {
     else
       w = std::make_unique<FurnaceWindow>(*state);
     ASSERT_TRUE(platform::testing::show_and_activate(w.get()));
+    const std::vector<std::uint8_t> shown = model::encode_record(r);
     QLineEdit* box = w->form().text_box(c.box);
     QPushButton* run = w->form().button("cmdRun");
     run->setEnabled(false);  // as after a run
@@ -196,6 +250,7 @@ TEST_F(ConventionalWindowsTest, RunRefusesATextThatShowsNoNumber) {
     EXPECT_EQ(messages.back().text.toStdString(), c.refusal);
     EXPECT_EQ(box->text().toStdString(), c.text);
     EXPECT_EQ(c.stored(r), before);
+    EXPECT_TRUE(model::encode_record(r) == shown) << "nothing refused reaches the project";
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_FALSE(w->results_shown());
   }
@@ -399,13 +454,14 @@ TEST_F(ConventionalWindowsTest, HeatPumpRefusesStandardFanOverrideWithVariableSp
   r.HeatPump_BackupId = testing::kElectric;  // standard fan, override by default
   r.HeatPump_AuxMode = 99;                   // from the furnace: override
   r.System1_Type = 3;
+  r.System1_Description = "Earlier";
   auto w = opened<HeatPumpWindow>();
   EXPECT_EQ(r.HeatPump_AuxMode, 1);
   EXPECT_EQ(w->form().combo("ComboAuxHeat")->currentText(), "Override Heat Pump");
   w->cmdRun_Click();
   EXPECT_TRUE(was_shown("Variable speed fans are required with variable-speed heat pumps"));
   EXPECT_FALSE(w->results_shown());
-  EXPECT_EQ(r.System1_Description.trimmed(), "AirPro Var System");  // written before the refusal
+  EXPECT_EQ(r.System1_Description.trimmed(), "Earlier");  // a refused Run describes nothing
 }
 
 // After a Run with another furnace the row still shows the old one until the mouse passes over
@@ -429,6 +485,13 @@ TEST_F(ConventionalWindowsTest, ASaveDescribesTheEquipmentTheProjectHolds) {
     EXPECT_GE(target, 0);
     while (target >= 0 && list->currentIndex() != target)
       QTest::keyClick(list, list->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    // The defaults' capacity and input of 0 would be refused.
+    for (const auto& [name, text] : {std::pair{"txtAA95cap", "30000"}, {"txtAAFinput", "80000"}}) {
+      QLineEdit* box = f.form().text_box(name);
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, text);
+    }
     QTest::mouseClick(f.form().button("cmdRun"), Qt::LeftButton);
     f.Timer1().stop();
     QTest::mouseClick(f.form().button("cmdDone"), Qt::LeftButton);

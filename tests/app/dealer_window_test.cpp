@@ -117,6 +117,24 @@ TEST_F(DealerWindowTest, MetricOptionsTakeEffectAtOnceAndStayAfterCancel) {
   EXPECT_EQ(read_all(data_folder() / "Dsetfil.dat"), file);
 }
 
+// A number, an address or the contact typed takes no more than its field keeps, so that none is
+// saved cut into another; the other boxes type no more than their fields keep anyway.
+TEST_F(DealerWindowTest, TheBoxesTakeWhatTheirFieldsKeep) {
+  DealerWindow dealer(*state);
+  dealer.show();
+  const std::pair<const char*, int> boxes[] = {{"txtDphone", 20},  {"txtDfax", 20},
+                                               {"txtDcphone", 20}, {"txtDcontact", 40},
+                                               {"txtDemail", 80},  {"txtDname", 35}};
+  for (const auto& [name, kept] : boxes) {
+    SCOPED_TRACE(name);
+    QLineEdit* box = dealer.form().text_box(name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString(90, u'7'));
+    EXPECT_EQ(box->text().size(), kept);
+  }
+}
+
 TEST_F(DealerWindowTest, SaveWritesTheFileCutToItsFields) {
   DealerWindow dealer(*state);
   dealer.show();

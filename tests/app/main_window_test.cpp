@@ -13,6 +13,7 @@
 #include "app/app_fixture.h"
 #include "app/main_window_design.h"
 #include "model/project/project_file.h"
+#include "model/text/cp1252.h"
 #include "platform/picture_box.h"
 
 namespace pellavan::app {
@@ -138,7 +139,9 @@ TEST_F(MainWindowTest, RowsAfterNewAndOpenNameTheLoopsOfTheProjectShown) {
   }
 }
 
-TEST_F(MainWindowTest, LongDescriptionsAreShownWholeFromTheirStartAndStoredCut) {
+// A description longer than its field is built cut at its words (model/text/word_cut.h): the
+// box shows, from its beginning, what is stored.
+TEST_F(MainWindowTest, LongDescriptionsAreShownFromTheirStartAsTheyAreStored) {
   model::GeoUnitRec hydronic = model::testing::named_record<model::GeoUnitRec>(1, "RKD036");
   hydronic.HydronicFlag = 1;  // runs a second unit in a tandem mode
   write_catalogue("UnitData.CEA", {hydronic});
@@ -150,12 +153,14 @@ TEST_F(MainWindowTest, LongDescriptionsAreShownWholeFromTheirStartAndStoredCut) 
   rec.GeoA_HydronicMode = 3;  // two units
   w.Show_Unit(1);
   const std::string built = w.rows().row(1).description;
-  ASSERT_GT(built.size(), 75u);
+  EXPECT_NE(built.find("\u2026"), std::string::npos) << built;
+  const std::string bytes = model::cp1252_from_utf8(built);
+  ASSERT_LE(bytes.size(), 75u);
   QLineEdit* box = w.form().text_box("txtSelect1");
   EXPECT_EQ(box->text().toStdString(), built);
   EXPECT_EQ(box->cursorPosition(), 0);  // its beginning is what shows
   w.Store_Selections();
-  EXPECT_EQ(rec.System1_Description.str(), built.substr(0, 75));
+  EXPECT_EQ(rec.System1_Description.str(), bytes + std::string(75 - bytes.size(), ' '));
 }
 
 TEST_F(MainWindowTest, SystemCommandsNeedTheirKind) {

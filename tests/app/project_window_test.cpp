@@ -45,6 +45,15 @@ TEST_F(ProjectWindowTest, OpensOnTheJobPageWithTheCityAndItsCorrection) {
   w.form().get<QScrollBar>("HscrStruc")->setValue(5);
   EXPECT_EQ(state->model.ProjectRec.Loads_Construction, 5);
   EXPECT_GT(w.scale().fraction(), 0.34);
+  // A number or an address takes no more than its field keeps: none is saved cut.
+  for (const auto& [name, kept] :
+       {std::pair{"txtHphone", 20}, {"txtWphone", 20}, {"txtCphone", 20}, {"txtEmail", 80}}) {
+    QLineEdit* typed = box(name);
+    typed->setFocus();
+    typed->selectAll();
+    QTest::keyClicks(typed, QString(90, u'7'));
+    EXPECT_EQ(typed->text().size(), kept) << name;
+  }
 }
 
 TEST_F(ProjectWindowTest, DoneStoresCalculatesAndRaisesTheBackupInputs) {
@@ -566,6 +575,9 @@ TEST_F(ProjectWindowTest, ARefusedFigureTakesTheCursorBackToItsBox) {
        "Heating Load Outside of Valid Range of 1000 - 999999", "80000"},
       {"a delta T out of range", false, "txtHdt", "500", Qt::Key_Tab,
        "Heating Delta T Outside of Valid Range of 10 - 125", "65"},
+      // in the unit the box shows: degrees C
+      {"a delta T out of range in C", true, "txtHdt", "300", Qt::Key_Tab,
+       "Heating Delta T Outside of Valid Range of 5.5 - 69.5", "36"},
   };
   const model::ProjectRec sample = state->model.ProjectRec;
   for (const Row& r : rows) {

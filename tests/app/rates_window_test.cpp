@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 #include <fstream>
 
 #include "app/loads_windows_fixture.h"
@@ -92,10 +93,18 @@ TEST_F(RatesWindowTest, UpdateProjectChecksBeforeItStores) {
     int mode;
     int box;
     const char* text;
-    bool refused;
+    const char* refusal;  // "" when stored; in the unit the box shows
   };
-  const Row rows[] = {{0, 6, "10000", false}, {0, 6, "10001", true}, {1, 6, "4000", true},
-                      {0, 12, ".99", false},  {0, 12, ".991", true}, {0, 17, "-1", true}};
+  const char* inflation = "Inflation Rate Outside of Valid Range of -99% to 99%";
+  const Row rows[] = {
+      {0, 6, "10000", ""},
+      {0, 6, "10001", "One or More Rates Outside of Valid Range of 0 to 10,000"},
+      {1, 6, "4000", "One or More Rates Outside of Valid Range of 0.000 to 3,531.073"},  // per m3
+      {2, 8, "3000",
+       "One or More Rates Outside of Valid Range of 0.000 to 2,642.008"},  // per litre
+      {0, 12, ".99", ""},
+      {0, 12, ".991", inflation},
+      {0, 17, "-1", inflation}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     set_mode(r.mode);
@@ -107,7 +116,8 @@ TEST_F(RatesWindowTest, UpdateProjectChecksBeforeItStores) {
     rate_box(r.box)->setText(QString::fromUtf8(r.text));
     w.Command3_Click();
     const double stored = loads::kRateFields[r.box].project.get(state->model.ProjectRec);
-    if (r.refused) {
+    const bool refused = *r.refusal != '\0';
+    if (refused) {
       EXPECT_EQ(stored, loads::kRateFields[r.box].project.get(before))
           << "nothing reached the project";
       EXPECT_TRUE(w.isVisible());
@@ -118,9 +128,8 @@ TEST_F(RatesWindowTest, UpdateProjectChecksBeforeItStores) {
       EXPECT_EQ(state->model.ProjectRec.Rates_FileName.trimmed(), "No Rate File Saved");
       EXPECT_EQ(model::shown_text(state->model.ProjectRec.Rates_Description.str()), "");
     }
-    EXPECT_EQ(r.refused,
-              was_shown(r.box < 12 ? "One or More Rates Outside of Valid Range of 0 to 10,000"
-                                   : "Inflation Rate Outside of Valid Range of -99% to 99%"));
+    EXPECT_EQ(refused, was_shown(r.refusal))
+        << (messages.empty() ? "none" : messages.front().text.toStdString());
   }
 }
 
@@ -201,11 +210,96 @@ TEST_F(RatesWindowTest, TheGasUnitShowsTheStoredGasPricesAnew) {
   w.form()[rates_window::OptionCCFtoGJ]->setChecked(true);
   EXPECT_EQ(rate_box(6)->text(), "9.369");  // 1.0 / 0.10673
   EXPECT_EQ(w.form().label("lblgs")->text(), "Per GJ");
-  EXPECT_NE(state->model.MetricFlag(model::kGasPerGj), 0);
+  EXPECT_EQ(state->model.MetricFlag(model::kGasPerGj), 0) << "the window's own until Update";
   w.form()[rates_window::OptionCCFtoM3]->setChecked(true);
   EXPECT_EQ(rate_box(6)->text(), "0.353");
-  EXPECT_EQ(state->model.MetricFlag(model::kGasPerGj), 0);
+  EXPECT_EQ(w.form().label("lblgs")->text(), "Per m3");
   w.Command4_Click();
+}
+
+// What the window shows is its own until Update Project takes it: Cancel, Escape and the close
+// box leave the project, the currency label of every money head and the gas unit as they were,
+// whatever was opened, typed, saved or refused; Update Project gives them the project's.
+TEST_F(RatesWindowTest, OnlyUpdateProjectChangesTheCurrencyAndGasUnit) {
+  model::RatesRec euro{};
+  euro.FileTag = "KV2";
+  euro.MetricFile = "1";
+  euro.CurrencyId = "EUR";
+  euro.GeoElecSummer = model::Currency::from_double_saturated(0.2);
+  ASSERT_FALSE(model::write_rate_file(file_path("Euro.rat"), euro));
+  const std::filesystem::path built = std::getenv("PELLAVAN_DATA_DIR");
+  enum class Close { kCancel, kEscape, kCloseBox, kUpdate };
+  struct Row {
+    const char* name;
+    int mode;
+    std::string file;       // opened through the dialog; "" none
+    const char* currency;   // typed; "" none
+    const char* inflation;  // typed, then Update Project; "" none
+    bool saved;             // Save Rate File, its dialog escaped
+    bool per_gj;            // "Use GJ" clicked
+    Close close;
+    const char* label;
+  };
+  const Row rows[] = {
+      {"EUR rate file", 1, file_path("Euro.rat"), "", "", false, false, Close::kCancel, "$ CND"},
+      {"EUR typed, save escaped", 1, "", "EUR", "", true, false, Close::kCancel, "$ CND"},
+      {"GBP, inflation refused", 1, "", "GBP", "1.5", false, false, Close::kCancel, "$ CND"},
+      {"imperial sample rates", 2, (built / "Sample Rates.rat").string(), "", "", false, false,
+       Close::kCloseBox, "$ CND"},
+      {"GJ chosen", 1, "", "", "", false, true, Close::kEscape, "$ CND"},
+      {"EUR taken", 1, "", "EUR", "", false, true, Close::kUpdate, "EUR"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    set_mode(r.mode);
+    model::ProjectRec& p = state->model.ProjectRec;
+    p.Rates_CurrencyId = "$ CND";
+    state->model.CurrencyLabel = "$ CND";
+    const model::ProjectRec before = p;
+    const int gas_before = state->model.MetricFlag(model::kGasPerGj);
+    messages.clear();
+    decline_rate_file_save();
+    RatesWindow& w = shown_rates_window();
+    const auto click = [&](platform::ButtonHandle b) {
+      QTest::mouseClick(w.form()[b], Qt::LeftButton);
+    };
+    const auto type = [&](QLineEdit* box, const char* text) {
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, text);
+    };
+    if (!r.file.empty()) {
+      dialog_answers.push_back(QString::fromStdString(r.file));
+      click(rates_window::Command1);
+    }
+    if (*r.currency != '\0') type(w.form()[rates_window::txtcCurrID], r.currency);
+    if (r.per_gj) QTest::mouseClick(w.form()[rates_window::OptionCCFtoGJ], Qt::LeftButton);
+    if (r.saved) click(rates_window::Command2);  // no answer: the dialog is escaped
+    if (*r.inflation != '\0') {
+      type(rate_box(12), r.inflation);
+      click(rates_window::Command3);
+      EXPECT_TRUE(was_shown("Inflation Rate Outside of Valid Range of -99% to 99%"));
+    }
+    switch (r.close) {
+      case Close::kCancel: click(rates_window::Command4); break;
+      case Close::kEscape:
+        QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape);
+        break;
+      case Close::kCloseBox: w.close(); break;
+      case Close::kUpdate: click(rates_window::Command3); break;
+    }
+    EXPECT_TRUE(rates.isNull() || !rates->isVisible());
+    EXPECT_EQ(state->model.CurrencyLabel.trimmed(), r.label);
+    EXPECT_EQ(p.Rates_CurrencyId.trimmed(), r.label);
+    if (r.close == Close::kUpdate) {
+      EXPECT_NE(state->model.MetricFlag(model::kGasPerGj), 0);
+      continue;
+    }
+    EXPECT_EQ(state->model.MetricFlag(model::kGasPerGj), gas_before);
+    for (const loads::RateField& f : loads::kRateFields)
+      EXPECT_EQ(f.project.get(p), f.project.get(before));
+    EXPECT_EQ(p.Rates_FileName.str(), before.Rates_FileName.str());
+  }
 }
 
 TEST_F(RatesWindowTest, TheSampleRateFilesOpenInTheirOwnDisplay) {

@@ -251,11 +251,14 @@ class WindowCheckAgreementTest : public pellavan::testing::SampleDataTest {
                               ? Display::Imperial
                               : Display::Metric;
     set_units(kUnits[other == Display::Metric ? 1 : 0]);
-    const bool took = done(shown(o.id, stored, {}), o.done);
+    const model::UnitOptions other_units = model::UnitOptions::of(state->model.MetricFlag);
+    Window& window = shown(o.id, stored, {});
+    const model::UnitBinding* box = binding_of(window, row);  // of the design, kept
+    const bool took = done(window, o.done);
     const auto bounds = checked_bounds(row, other);
     set_units(u);
     return took || !bounds || messages.empty() ||
-           messages.front() != model::message_of(row, other, *bounds);
+           messages.front() != model::message_of(row, other, *bounds, &other_units, box);
   }
 
   std::string said() const { return messages.empty() ? "" : messages.front(); }

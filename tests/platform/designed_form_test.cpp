@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -235,6 +237,32 @@ TEST(PictureBoxTest, PrintZonesAreFourteenCharactersApart) {
   EXPECT_GT(long_first[1] - long_first[0], zone);
   box.print_line(QString::fromLatin1("a\0b", 3));
   EXPECT_EQ(box.printed_lines().constFirst(), "ab");
+}
+
+// A printed part wider than the box is fitted, never clipped: an address goes on whole in the
+// empty lines under it, a title is cut at its words with "…".
+TEST(PictureBoxTest, APartWiderThanTheBoxIsFittedAndAnAddressStaysWhole) {
+  PictureBox box;
+  box.resize(220, 120);
+  const QString address =
+      QStringLiteral("estimating.department.residential.heating@sample-heating.example.com");
+  const QString title =
+      QStringLiteral("Tandem Project of the Lindqvist Family With Long Addresses");
+  box.print_line(QStringLiteral(" Proj. Title:\t") + title);
+  box.print_line(QStringLiteral(" City:\tMinneapolis"));
+  box.print_line(QStringLiteral(" Email:") + address);
+  const auto parts = box.drawn_parts();
+  ASSERT_EQ(parts.size(), 5u);
+  for (const PictureBox::DrawnPart& p : parts) {
+    SCOPED_TRACE(p.text.toStdString());
+    EXPECT_LE(p.box.right(), box.width());
+    for (const QString& line : p.text.split(QChar('\n')))
+      EXPECT_LE(QFontMetricsF(p.font).horizontalAdvance(line), p.box.width());
+  }
+  EXPECT_TRUE(parts[1].fitted && parts[1].text.endsWith(QChar(0x2026)));  // the title, cut
+  EXPECT_FALSE(parts[3].fitted);                                          // "Minneapolis" fits
+  EXPECT_TRUE(parts[4].fitted);
+  EXPECT_EQ(parts[4].text.split(QChar('\n')).join(QString()), QStringLiteral(" Email:") + address);
 }
 
 TEST(PictureBoxTest, ReplacesOneColourOnly) {

@@ -184,19 +184,23 @@ class ReportPageTest : public ReportsWindowTest {
 };
 
 // On the Project Report a dealer's text too long for its column keeps to it, fitted or cut with
-// "…" as the client's is: none moves over the client's column or off the page.
+// "…" as the client's is: none moves over the client's column or off the page. An address (no
+// blanks) with an empty row under it, as an e-mail address has, goes on there whole instead.
 TEST_F(ReportPageTest, LongDealerTextsKeepToTheirColumnAsTheClientsDo) {
   struct Row {
     int loads_row;  // of column A on the Loads sheet
     const char* cell;
     bool dealer;
+    bool whole;  // the row under it is empty
   };
   // The client's rows with a label of the dealer's column beside them (the others spill into
   // the label column up to the dealer's text, as the sheet is laid out).
-  const Row rows[] = {{2, "J8", true},   {3, "J9", true},    {4, "J10", true},   {5, "J11", true},
-                      {6, "J12", true},  {37, "J14", true},  {38, "J15", true},  {39, "J16", true},
-                      {7, "J18", true},  {11, "D11", false}, {12, "D12", false}, {41, "D14", false},
-                      {13, "D18", false}};
+  const Row rows[] = {
+      {2, "J8", true, false},    {3, "J9", true, false},    {4, "J10", true, false},
+      {5, "J11", true, false},   {6, "J12", true, true},    {37, "J14", true, false},
+      {38, "J15", true, false},  {39, "J16", true, true},   {7, "J18", true, true},
+      {11, "D11", false, false}, {12, "D12", false, false}, {41, "D14", false, true},
+      {13, "D18", false, true}};
   control.ActiveSheet(1);
   for (const Row& r : rows) control.SetCellText(r.loads_row, 1, long_text);
   show(SystemType::GeoA, "mnuProject");
@@ -208,7 +212,10 @@ TEST_F(ReportPageTest, LongDealerTextsKeepToTheirColumnAsTheClientsDo) {
       EXPECT_GE(t.rect.left(), dealer_column);
     else
       EXPECT_LE(t.rect.right(), dealer_column);
-    EXPECT_TRUE(t.text.endsWith(QChar(0x2026))) << t.text.toStdString();
+    if (r.whole)
+      EXPECT_EQ(t.text.split(QChar('\n')).join(QString()).toStdString(), long_text);
+    else
+      EXPECT_TRUE(t.text.endsWith(QChar(0x2026))) << t.text.toStdString();
     EXPECT_TRUE(on_the_page(t));
   }
 }

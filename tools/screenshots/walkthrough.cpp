@@ -5,8 +5,12 @@
 // reports; a refused heating delta T left with Escape and the reports; a new project typed in
 // Houston and left with Escape; a project in Miami, whose loads fail, and its reports; a job in
 // Houston opened and its Geo A and heat-pump windows; prices typed as people type them into the
-// utility-rates window. Saves the screen at every message (drawn as a real box) and at each step,
-// and prints the figures each step leaves. Run it on a display of its own, e.g.
+// utility-rates window; then, in the metric display, the rates window left with Cancel after a
+// rate file in EUR opened, after "EUR" typed and its save escaped, after "GBP" and an inflation
+// refused, and after an imperial rate file opened, each followed by the Project Report and the
+// comparison graph, whose money heads keep the project's currency. Saves the screen at every
+// message (drawn as a real box) and at each step, and prints the figures each step leaves. Run it
+// on a display of its own, e.g.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/pellavan-walkthrough-shots build/bin shots
 
 #include <QApplication>
@@ -27,6 +31,9 @@
 #include "app/rates_window.h"
 #include "model/project/dealer_file.h"
 #include "model/project/project_file.h"
+#include "model/project/rate_file.h"
+#include "platform/menu_design.h"
+#include "reports/window/reports_window.h"
 #include "platform/designed_dialog.h"
 #include "platform/designed_form.h"
 #include "platform/file_dialogs.h"
@@ -105,10 +112,15 @@ int main(int argc, char** argv) {
     return r.buttons == platform::MessageButtons::YesNo ? platform::MessageResult::No
                                                         : platform::MessageResult::Ok;
   });
-  std::filesystem::path next;
+  std::optional<std::filesystem::path> next;  // nothing: the dialog is escaped
   platform::set_file_dialog_hook([&next](const platform::FileDialogRequest&) {
-    return std::optional<QString>(QString::fromStdString(next.string()));
+    return next ? std::optional<QString>(QString::fromStdString(next->string())) : std::nullopt;
   });
+  model::RateRead euro = model::read_rate_file(folder / "Data" / "Sample Metric Rates.rat");
+  euro.record.CurrencyId = "EUR";
+  if (euro.status != model::RateReadStatus::kOk ||
+      model::write_rate_file(folder / "Data" / "Euro.rat", euro.record))
+    return 1;
   QTemporaryDir lock;
   app::Program program(folder, lock.filePath(QStringLiteral("shots.lock")));
   // What to do with the next window shown modally; it is closed afterwards if still open.
@@ -253,6 +265,70 @@ int main(int argc, char** argv) {
       rates.Command4_Click();
     };
     main.btnUtility_Click();
+  }
+
+  // Cancel after each way the window shows another currency: every money head keeps the
+  // project's.
+  const auto money_heads = [&] {
+    act = [&](QDialog& w) {
+      auto& window = dynamic_cast<reports::ReportsWindow&>(w);
+      shoot(w, out, step + QStringLiteral("-project-report"));
+      window.menus().action("mnuProjectGraph")->trigger();
+      shoot(w, out, step + QStringLiteral("-comparison-graph"));
+    };
+    main.btnReport_Click();
+    settle(3000);
+    std::printf("%s: currency label \"%s\", the project's \"%s\"\n", qPrintable(step),
+                state.model.CurrencyLabel.trimmed().c_str(),
+                state.model.ProjectRec.Rates_CurrencyId.trimmed().c_str());
+  };
+  const auto typed_in = [](app::RatesWindow& rates, const char* box, const char* text) {
+    rates.form().text_box(box)->setFocus();
+    rates.form().text_box(box)->setText(QString::fromUtf8(text));
+    settle(100);
+  };
+  struct CancelCase {
+    const char* name;
+    std::function<void(app::RatesWindow&)> shown;
+  };
+  const CancelCase cases[] = {
+      {"eur-file",
+       [&](app::RatesWindow& rates) {
+         next = folder / "Data" / "Euro.rat";
+         rates.Command1_Click();
+       }},
+      {"eur-save-escaped",
+       [&](app::RatesWindow& rates) {
+         typed_in(rates, "txtcCurrID", "EUR");
+         next.reset();
+         rates.Command2_Click();
+       }},
+      {"gbp-refused",
+       [&](app::RatesWindow& rates) {
+         typed_in(rates, "txtcCurrID", "GBP");
+         typed_in(rates, "txtGeoInf", "1.5");
+         rates.Command3_Click();
+       }},
+      {"imperial-file",
+       [&](app::RatesWindow& rates) {
+         next = folder / "Data" / "Sample Rates.rat";
+         rates.Command1_Click();
+       }},
+  };
+  model::DealerRec dealer = state.DealerRec;
+  dealer.MetricMode = "1";
+  if (model::write_dealer_file(folder, dealer)) return 1;
+  open(sample, [](QDialog& w) { dynamic_cast<app::ProjectWindow&>(w).Done_Click(); });
+  for (const CancelCase& c : cases) {
+    step = QStringLiteral("metric-7-cancel-") + QString::fromLatin1(c.name);
+    act = [&](QDialog& w) {
+      auto& rates = dynamic_cast<app::RatesWindow&>(w);
+      c.shown(rates);
+      shoot(w, out, step + QStringLiteral("-shown"));
+      rates.Command4_Click();
+    };
+    main.btnUtility_Click();
+    money_heads();
   }
   return 0;
 }

@@ -99,7 +99,8 @@ constexpr model::RangeCheck rate_check(int i, model::ControlRef box) {
           .field = kRateFields[i].project,
           .imperial = inflation ? model::Range{-0.99, 0.99} : model::Range{0, 10000},
           .text = inflation ? "Inflation Rate Outside of Valid Range of -99% to 99%"
-                            : "One or More Rates Outside of Valid Range of 0 to 10,000",
+                            : "One or More Rates Outside of Valid Range of {low} to {high}",
+          .bounds_shown = model::BoundText::Grouped,
           .focus = box,
           .words = kRateWords[i],
           .shown_as = kRateFields[i].quantity};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "model/input/unit_binding.h"
 #include "model/units/grouped_number.h"
 #include "model/units/number_text.h"
 #include "model/units/rounding.h"
@@ -82,21 +84,39 @@ Range bounds_of(const RangeCheck& row, Display display, const CheckValues& value
   return range;
 }
 
-std::string message_of(const RangeCheck& row, Display display, const Range& bounds) {
+std::string message_of(const RangeCheck& row, Display display, const Range& bounds,
+                       const UnitOptions* box_units, const UnitBinding* box) {
   std::string text = display == Display::Metric && row.metric_text ? row.metric_text : row.text;
-  replace_all(text, "{low}", bound_text(bounds.low, row.bounds_shown));
-  replace_all(text, "{high}", bound_text(bounds.high, row.bounds_shown));
+  std::function<std::string(double)> shown = [&](double bound) {
+    return bound_text(bound, row.bounds_shown);
+  };
+  if (box_units != nullptr && row.shown_as &&
+      box_units->display_of(*row.shown_as) == Display::Metric) {
+    shown = [&](double bound) {
+      ProjectRec probe{};
+      row.field.set(probe, bound);
+      UnitMemos memos;
+      const UnitBinding plain{.field = row.field, .quantity = *row.shown_as, .slot = 1};
+      std::string figure = show_value(box ? *box : plain, probe, *box_units, memos);
+      return row.bounds_shown == BoundText::Grouped ? grouped_text(figure) : figure;
+    };
+  }
+  replace_all(text, "{low}", shown(bounds.low));
+  replace_all(text, "{high}", shown(bounds.high));
   return text;
 }
 
 std::optional<Refusal> first_refusal(std::span<const RangeCheck> rows, const CheckValues& values,
-                                     const UnitOptions& units) {
+                                     const UnitOptions& units, std::span<const UnitBinding> boxes) {
   for (const RangeCheck& row : rows) {
     const Display display = units.display_of(row.quantity);
     if (!checked_in(row, display) || !values.holds(row)) continue;
     const Range bounds = bounds_of(row, display, values);
     if (takes(row, values.value(row, display), bounds)) continue;
-    return Refusal{&row, values.own_message(row).value_or(message_of(row, display, bounds))};
+    const auto box = std::ranges::find(boxes, row.focus, &UnitBinding::control);
+    const UnitBinding* shown = box != boxes.end() ? &*box : nullptr;
+    return Refusal{
+        &row, values.own_message(row).value_or(message_of(row, display, bounds, &units, shown))};
   }
   return std::nullopt;
 }

@@ -59,6 +59,8 @@ enum class BoundText : std::uint8_t {
   OneDecimal,  // "#.0": ".5", "12.3"
 };
 
+struct UnitBinding;
+
 struct RangeCheck {
   const char* name = "";
   NumberField<ProjectRec> field{};  // where the project holds the value
@@ -152,13 +154,20 @@ struct Refusal {
 // The row's bounds in a display, calculated bounds filled in.
 [[nodiscard]] Range bounds_of(const RangeCheck& row, Display display, const CheckValues& values);
 [[nodiscard]] bool checked_in(const RangeCheck& row, Display display);
-// The row's message in a display with its bounds written in.
-[[nodiscard]] std::string message_of(const RangeCheck& row, Display display, const Range& bounds);
+// The row's message in a display with its bounds written in. Given the unit options, a row that
+// checks a stored figure its box shows in another unit (shown_as) writes its bounds as the box
+// shows them (by the box's binding where given), so that the message states them in the box's
+// unit.
+[[nodiscard]] std::string message_of(const RangeCheck& row, Display display, const Range& bounds,
+                                     const UnitOptions* box_units = nullptr,
+                                     const UnitBinding* box = nullptr);
 
 // The first row, in table order, whose value lies outside its bounds in the display its
-// quantity is shown in; nothing when every value passes.
+// quantity is shown in; nothing when every value passes. `boxes`: the window's unit bindings,
+// which show a bound as its box shows it.
 [[nodiscard]] std::optional<Refusal> first_refusal(std::span<const RangeCheck> rows,
                                                    const CheckValues& values,
-                                                   const UnitOptions& units);
+                                                   const UnitOptions& units,
+                                                   std::span<const UnitBinding> boxes = {});
 
 }  // namespace pellavan::model

@@ -15,16 +15,6 @@ namespace {
 
 bool fixed_bounds(const Range& range) { return range.low_from == 0 && range.high_from == 0; }
 
-// A large figure's text grouped as the money and loads are shown ("17,760.0"), at the decimals
-// the text has.
-std::string grouped_text(const std::string& text) {
-  const double value = Val(text);
-  if (!(std::fabs(value) >= 1000)) return text;
-  const std::size_t point = text.find('.');
-  const bool plain = point != std::string::npos && text.find_first_of("Ee") == std::string::npos;
-  return grouped(value, plain ? static_cast<int>(text.size() - point - 1) : 0);
-}
-
 // As the window's box shows it, converted by its unit binding (".3" kW, "60.0" for 140 F in
 // the °C display), or as the row reads it where the box shows it plain (an electric furnace in
 // whole kW); large figures grouped, as the money and loads are shown.

@@ -5,12 +5,14 @@
 #include <vector>
 #include <string>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "model/project/geo_tandem.h"
 #include "model/project/project_tags.h"
 #include "model/text/ascii.h"
 #include "model/text/cp1252.h"
+#include "model/text/word_cut.h"
 
 namespace pellavan::model {
 namespace {
@@ -32,6 +34,25 @@ std::string description_text(const Text<N>& field, bool trim) {
 }
 
 }  // namespace
+
+std::string system_description(std::span<const std::string> names, std::string_view joiner) {
+  return joined_to_fit(names, joiner,
+                       fits_field(decltype(ProjectRec::System1_Description)::kWidth));
+}
+
+int write_description(ProjectRec& rec, SystemType kind, std::string_view description) {
+  const std::array columns = {
+      std::tie(rec.System1_Type, rec.System1_Freeze, rec.System1_Description),
+      std::tie(rec.System2_Type, rec.System2_Freeze, rec.System2_Description),
+      std::tie(rec.System3_Type, rec.System3_Freeze, rec.System3_Description)};
+  int written = 0;
+  for (const auto& [type, freeze, text] : columns) {
+    if (type != code_of(kind) || freeze != 0) continue;
+    assign_fitted(text, description);
+    ++written;
+  }
+  return written;
+}
 
 std::optional<std::string> unknown_systems_notice(const ProjectRec& rec) {
   const std::array types = {rec.System1_Type, rec.System2_Type, rec.System3_Type};
@@ -99,13 +120,17 @@ std::string ComparisonColumns::loop_text(const GeoRecordBlock& geo, const Projec
 std::string ComparisonColumns::built_description(SystemType kind, const ProjectRec& rec) const {
   if (kind == SystemType::NoSystem) return "No Option Selected";
   const SystemKind& system = system_kind(kind);
-  if (system.conventional != nullptr)
-    return without_nuls_trimmed(system.conventional->described_name.get(rec)) + " System";
-  std::string text = without_nuls_trimmed(system.geo->unit_name.get(rec)) + " / ";
+  if (system.conventional != nullptr) {
+    const std::string names[] = {without_nuls_trimmed(system.conventional->described_name.get(rec)),
+                                 "System"};
+    return system_description(names, " ");
+  }
+  std::vector<std::string> names = {without_nuls_trimmed(system.geo->unit_name.get(rec))};
   if (kind == SystemType::GeoA &&
       runs_second_unit(rec, unit_lookup_ ? unit_lookup_(rec.GeoA_UnitId) : std::nullopt))
-    text += name_text(rec.GeoA_Unit2Name) + " / ";
-  return text + without_nuls_trimmed(loop_text(*system.geo, rec));
+    names.push_back(name_text(rec.GeoA_Unit2Name));
+  names.push_back(without_nuls_trimmed(loop_text(*system.geo, rec)));
+  return system_description(names, " / ");
 }
 
 void ComparisonColumns::Show_Unit(int n, const ProjectRec& rec) {
@@ -132,7 +157,7 @@ void ComparisonColumns::Store_Selections(ProjectRec& rec) const {
   const std::array freezes = {&rec.System1_Freeze, &rec.System2_Freeze, &rec.System3_Freeze};
   const std::array types = {&rec.System1_Type, &rec.System2_Type, &rec.System3_Type};
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    assign_utf8(*descriptions[i], rows_[i].description);
+    assign_fitted(*descriptions[i], rows_[i].description);
     *freezes[i] = rows_[i].frozen ? Int16{1} : Int16{0};
     *types[i] = code_of(rows_[i].selected);
   }

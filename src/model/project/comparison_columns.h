@@ -11,7 +11,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "model/project/system_kinds.h"
 #include "model/records/project_rec.h"
@@ -22,6 +24,16 @@ namespace pellavan::model {
 // (load() shows them as "None"), in one sentence: "Option 3 Holds System Code 5, Which This
 // Version of Pellavan Does Not Know -- It Is Shown as No System". nullopt when every code is known.
 [[nodiscard]] std::optional<std::string> unknown_systems_notice(const ProjectRec& rec);
+
+// A system's description as the columns store it: its names joined by `joiner`, fitted to the
+// description field by shortening the longest name first, never splitting a figure or a unit
+// (model/text/word_cut.h). Every window that describes a system builds it here.
+[[nodiscard]] std::string system_description(std::span<const std::string> names,
+                                             std::string_view joiner);
+
+// A system window's description into every comparison column of the system's kind the user has
+// not frozen; returns how many columns took it.
+int write_description(ProjectRec& rec, SystemType kind, std::string_view description);
 
 class ComparisonColumns {
  public:
@@ -67,8 +79,8 @@ class ComparisonColumns {
   // Whether some row has chosen the kind: its system button and menu entry are enabled.
   [[nodiscard]] bool chosen(SystemType kind) const;
 
-  // Copies the rows into rec: descriptions cut or padded to 75 characters, freeze flags,
-  // type codes, and the current file tag "KQ7".
+  // Copies the rows into rec: descriptions cut at their words or padded to 75 characters, freeze
+  // flags, type codes, and the current file tag "KQ7".
   void Store_Selections(ProjectRec& rec) const;
 
   // The main window's activation: freeze flags, then each row's stored kind (a code naming no

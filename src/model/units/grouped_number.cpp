@@ -23,4 +23,12 @@ std::string grouped(double value, int decimals, int min_digits) {
   return digits + rest;
 }
 
+std::string grouped_text(const std::string& text) {
+  const double value = Val(text);
+  if (!(std::fabs(value) >= 1000)) return text;
+  const std::size_t point = text.find('.');
+  const bool plain = point != std::string::npos && text.find_first_of("Ee") == std::string::npos;
+  return grouped(value, plain ? static_cast<int>(text.size() - point - 1) : 0);
+}
+
 }  // namespace pellavan::model

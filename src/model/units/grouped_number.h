@@ -11,4 +11,7 @@ namespace pellavan::model {
 // minus sign.
 [[nodiscard]] std::string grouped(double value, int decimals, int min_digits = 1);
 
+// A figure's text grouped from 1,000 on ("17,760.0"), at the decimals the text has.
+[[nodiscard]] std::string grouped_text(const std::string& text);
+
 }  // namespace pellavan::model

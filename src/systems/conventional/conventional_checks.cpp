@@ -16,8 +16,7 @@ double one_decimal(double x) { return model::round_half_even(x * 10.0) / 10.0; }
 
 }  // namespace
 
-bool electric_checked_in_kw(const ConventionalBlock& block, const model::UnitOptions& units) {
-  if (block.electric_checked_in_kw_without_options) return !units.metric && !units.keep_btuh;
+bool electric_checked_in_kw(const model::UnitOptions& units) {
   return units.display_of(Quantity::Capacity) == model::Display::Imperial;
 }
 

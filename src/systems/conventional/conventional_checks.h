@@ -167,9 +167,10 @@ constexpr RangeCheck input(const Number& field, double metric_top, const char* m
   }};
 }
 
-// Whether the window checks an electric furnace's input in whole kW (the rows of kElectric).
-[[nodiscard]] bool electric_checked_in_kw(const ConventionalBlock& block,
-                                          const model::UnitOptions& units);
+// Whether the window checks an electric furnace's input in whole kW (the rows of kElectric): as
+// its box shows it, wherever capacities show in Btu/h, so that a refusal states the figure in the
+// box's unit.
+[[nodiscard]] bool electric_checked_in_kw(const model::UnitOptions& units);
 
 // The rows without boxes.
 [[nodiscard]] std::span<const model::RangeCheck> furnace_checks();

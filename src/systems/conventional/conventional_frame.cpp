@@ -201,23 +201,27 @@ void ConventionalFrame::list_lost_focus() {
 void ConventionalFrame::run_clicked() {
   form()[c_.cmdRun]->setFocus();
   QCoreApplication::processEvents();
-  store_fields();
   auto& rec = state_.model.ProjectRec;
+  const model::ProjectRec before = rec;
+  store_fields();
   describe_system(rec, block_.kind->type, model::shown_text(block_.described_name.get(rec)));
   if (!stand_in_shown()) validate();
   if (TestFailed != 0) {
     TestFailed = 0;
+    rec = before;  // refused: the boxes keep it, the project does not (nor after Escape)
     return;
   }
   start_run();
 }
 
 void ConventionalFrame::done_clicked() {
+  const model::ProjectRec before = state_.model.ProjectRec;
   store_fields();
   // As at Run: a stand-in is no equipment of the project's, and the project keeps its record.
   if (!stand_in_shown()) validate();
   if (TestFailed != 0) {
     TestFailed = 0;
+    state_.model.ProjectRec = before;
     return;
   }
   clear_pictures();

@@ -25,7 +25,7 @@ void FurnaceWindow::Test_Data() {
   TestFailed = 0;
   auto& m = model();
   const SystemFigures checked =
-      figures(electric() && electric_checked_in_kw(block(), model::UnitOptions::of(m.MetricFlag)));
+      figures(electric() && electric_checked_in_kw(model::UnitOptions::of(m.MetricFlag)));
   if (refused(checked, kFurnaceMetricTop)) return;
   // The reader's sheet choice goes nowhere: no view of the analysis workbook moves.
   model::InMemoryReportWorkbookSheets no_view;

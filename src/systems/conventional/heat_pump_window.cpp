@@ -141,7 +141,7 @@ void HeatPumpWindow::Test_Data() {
   TestFailed = 0;
   auto& m = model();
   SystemFigures checked =
-      figures(electric() && electric_checked_in_kw(block(), model::UnitOptions::of(m.MetricFlag)));
+      figures(electric() && electric_checked_in_kw(model::UnitOptions::of(m.MetricFlag)));
   checked.cut_off = rec().HeatPump_CutOffTemp;
   if (refused(checked, kHeatPumpMetricTop)) return;
   model::Load_FossilRecord(m);

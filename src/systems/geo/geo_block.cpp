@@ -1,6 +1,9 @@
 #include "systems/geo/geo_block.h"
 
+#include <vector>
+
 #include "model/input/stored_figures.h"
+#include "model/project/comparison_columns.h"
 #include "model/text/ascii.h"
 
 namespace pellavan::geo {
@@ -63,33 +66,10 @@ std::string aux_mode_picture(std::string_view heater_name) {
 
 std::string describe(std::string_view unit, std::string_view second_unit, std::string_view loop,
                      std::string_view joiner) {
-  std::string text(trimmed(unit));
-  if (!second_unit.empty()) text.append(joiner).append(trimmed(second_unit));
-  return text.append(joiner).append(trimmed(loop));
-}
-
-int write_descriptions(model::ProjectRec& rec, model::SystemType kind,
-                       std::string_view description) {
-  struct Column {
-    model::Int16 model::ProjectRec::*type;
-    model::Int16 model::ProjectRec::*freeze;
-    model::Text<75> model::ProjectRec::*text;
-  };
-  static constexpr Column kColumns[] = {
-      {&model::ProjectRec::System1_Type, &model::ProjectRec::System1_Freeze,
-       &model::ProjectRec::System1_Description},
-      {&model::ProjectRec::System2_Type, &model::ProjectRec::System2_Freeze,
-       &model::ProjectRec::System2_Description},
-      {&model::ProjectRec::System3_Type, &model::ProjectRec::System3_Freeze,
-       &model::ProjectRec::System3_Description},
-  };
-  int written = 0;
-  for (const Column& c : kColumns) {
-    if (rec.*c.type != model::code_of(kind) || rec.*c.freeze != 0) continue;
-    model::assign_utf8(rec.*c.text, description);
-    ++written;
-  }
-  return written;
+  std::vector<std::string> names = {std::string(trimmed(unit))};
+  if (!second_unit.empty()) names.emplace_back(trimmed(second_unit));
+  names.emplace_back(trimmed(loop));
+  return model::system_description(names, joiner);
 }
 
 }  // namespace pellavan::geo

@@ -67,12 +67,9 @@ using model::quantity_shown;
 // lacks, runs as in Supplement in either mode, and its picture says so.
 [[nodiscard]] std::string aux_mode_picture(std::string_view heater_name);
 
-// The description of the comparison columns: unit, [second unit,] loop joined by `joiner`.
+// The description of the comparison columns: unit, [second unit,] loop joined by `joiner`,
+// fitted to the columns' field (model::system_description).
 [[nodiscard]] std::string describe(std::string_view unit, std::string_view second_unit,
                                    std::string_view loop, std::string_view joiner);
-// Writes the description into every unfrozen comparison column of the system's code; returns
-// how many columns took it.
-int write_descriptions(model::ProjectRec& rec, model::SystemType kind,
-                       std::string_view description);
 
 }  // namespace pellavan::geo

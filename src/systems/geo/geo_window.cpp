@@ -23,6 +23,7 @@
 #include "systems/system_records.h"
 #include "program_state/analysis_session.h"
 #include "model/project/aux_mode.h"
+#include "model/project/comparison_columns.h"
 #include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
@@ -293,17 +294,20 @@ void GeoWindow::Test_Data() {
 
 void GeoWindow::cmdRun_Click() {
   form()[c_.cmdRun]->setFocus();
+  const model::ProjectRec before = rec();
   Save_It();
   // A stand-in is no equipment of the project's: its rules are not judged.
   if (!notices_.stand_in_shown()) Test_Data();
   if (data_invalid_ == 1) {
     data_invalid_ = 0;
+    rec() = before;  // refused: the boxes keep it, the project does not (nor after Escape)
     return;
   }
   // Described only once the block is valid, so a refused Run leaves the columns as they were.
   model::ProjectRec& r = rec();
-  const std::string second = tandem_mode() ? r.GeoA_Unit2Name.trimmed() : std::string();
-  write_descriptions(
+  const std::string second =
+      tandem_mode() ? model::utf8_from_cp1252(r.GeoA_Unit2Name.trimmed()) : std::string();
+  model::write_description(
       r, block_.kind->type,
       describe(block_.unit_name.get(r), second, block_.loop_name.get(r), block_.joiner));
   if (hydronic()) panel_->show_picture(false);
@@ -332,10 +336,12 @@ void GeoWindow::record_picked(platform::ControlEvent& event) {
 }
 
 void GeoWindow::cmdDone_Click() {
+  const model::ProjectRec before = rec();
   Save_It();
   if (!notices_.stand_in_shown()) Test_Data();  // as at Run
   if (data_invalid_ == 1) {
     data_invalid_ = 0;
+    rec() = before;
     return;
   }
   panel_->clear_picture();

@@ -8,7 +8,7 @@
 namespace pellavan::model {
 namespace {
 
-enum Value { kLoad = 1, kTons, kDepth, kSensible, kWater };
+enum Value { kLoad = 1, kTons, kDepth, kSensible, kWater, kSetPoint };
 enum Condition { kVertical = 1 };
 enum Bound { kSensibleLow = 1, kSensibleHigh = 2 };
 
@@ -52,11 +52,17 @@ constexpr RangeCheck kRows[] = {
      .imperial = {120, 136},
      .text = "Hot Water Temp Outside of Valid Range of 120F - 136F",
      .metric_text = "Hot Water Temp Outside of Valid Range of 49C - 58C"},
+    {.name = "set point, checked in F",
+     .field = number_field<&ProjectRec::Loads_HeatSetPoint>(),
+     .value = kSetPoint,
+     .imperial = {50, 80},
+     .text = "Heating Set Point Outside of Valid Range of {low} - {high}",
+     .shown_as = Quantity::Temperature},
 };
 
 struct Values : CheckValues {
-  std::map<int, double> values{
-      {kLoad, 50000}, {kTons, 3}, {kDepth, 100}, {kSensible, 30000}, {kWater, 125}};
+  std::map<int, double> values{{kLoad, 50000},     {kTons, 3},    {kDepth, 100},
+                               {kSensible, 30000}, {kWater, 125}, {kSetPoint, 70}};
   bool vertical = true;
   double cooling = 45000;
   std::map<int, double> metric_values{{kLoad, 14.6}, {kDepth, 30}};
@@ -126,6 +132,21 @@ TEST(RangeCheckTest, BoundsConditionsAndMessagesFollowTheDisplay) {
        true,
        {},
        "Sensible Cooling Outside of Valid Range of 27,000 to 44,550"},
+      // checked in stored °F, told as the box shows it
+      {"°F set point",
+       kSetPoint,
+       81,
+       true,
+       {},
+       "Heating Set Point Outside of Valid Range of 50 - 80"},
+      {"°C set point", kSetPoint, 81, true, metric,
+       "Heating Set Point Outside of Valid Range of 10.0 - 26.5"},
+      {"°F kept",
+       kSetPoint,
+       81,
+       true,
+       {.metric = true, .keep_fahrenheit = true},
+       "Heating Set Point Outside of Valid Range of 50 - 80"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

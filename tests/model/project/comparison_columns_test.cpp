@@ -142,25 +142,48 @@ TEST_F(ComparisonColumnsTest, FrozenRowKeepsTheUsersText) {
   EXPECT_EQ(columns_.row(1).description, "No Option Selected");
 }
 
-TEST_F(ComparisonColumnsTest, StoreCutsLongDescriptionsAndSetsTheTag) {
-  rec_.GeoA_UnitName = std::string(40, 'A');
-  rec_.GeoA_Unit2Name = std::string(40, 'B');
-  rec_.GeoA_HydronicMode = 2;
-  rec_.FileTag = "KQ3";
-  columns_.Show_Unit(1, rec_);
-  columns_.select(1, Kind::GeoA, rec_);
-  EXPECT_GT(columns_.row(1).description.size(), 75u);
-  columns_.select(3, Kind::Fossil, rec_);
-  columns_.set_frozen(2, true, rec_);
-  columns_.Store_Selections(rec_);
-  EXPECT_EQ(rec_.FileTag.str(), "KQ7");
-  EXPECT_EQ(rec_.System1_Description.str(), columns_.row(1).description.substr(0, 75));
-  EXPECT_EQ(rec_.System3_Description.str(), "Gas 95 System" + std::string(62, ' '));
-  EXPECT_EQ(rec_.System1_Type, 1);
-  EXPECT_EQ(rec_.System2_Type, 0);
-  EXPECT_EQ(rec_.System3_Type, 4);
-  EXPECT_EQ(rec_.System2_Freeze, 1);
-  EXPECT_EQ(rec_.System1_Freeze, 0);
+// A description longer than its field is built cut at its words, the longest name first, so
+// that the box shows what is stored and no figure or unit is split; the file keeps 75 bytes.
+TEST_F(ComparisonColumnsTest, StoreCutsLongDescriptionsAtTheirWordsAndSetsTheTag) {
+  struct Row {
+    const char* name;
+    const char *unit, *unit2, *loop;
+    const char* built;
+    std::string stored;  // the field's bytes
+  };
+  const Row rows[] = {
+      {"tandem", "RKH060 Water-to-Water Two Stage", "RKS036 Single Stage", "Vert 1 U-Tube - 0.75\"",
+       "RKH060 Water-to-Water Two\u2026 / RKS036 Single Stage / Vert 1 U-Tube - 0.75\"",
+       "RKH060 Water-to-Water Two\x85 / RKS036 Single Stage / Vert 1 U-Tube - 0.75\"" +
+           std::string(3, ' ')},
+      {"names of one word", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+       "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB", "Vert",
+       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\u2026",
+       std::string(40, 'A') + "\x85" + std::string(34, ' ')},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    rec_.GeoA_UnitName = r.unit;
+    rec_.GeoA_Unit2Name = r.unit2;
+    rec_.GeoA_HydronicMode = 2;
+    rec_.FileTag = "KQ3";
+    loops_[23] = r.loop;
+    ComparisonColumns columns = make_columns();
+    columns.Show_Unit(1, rec_);
+    columns.select(1, Kind::GeoA, rec_);
+    EXPECT_EQ(columns.row(1).description, r.built);
+    columns.select(3, Kind::Fossil, rec_);
+    columns.set_frozen(2, true, rec_);
+    columns.Store_Selections(rec_);
+    EXPECT_EQ(rec_.FileTag.str(), "KQ7");
+    EXPECT_EQ(rec_.System1_Description.str(), r.stored);
+    EXPECT_EQ(rec_.System3_Description.str(), "Gas 95 System" + std::string(62, ' '));
+    EXPECT_EQ(rec_.System1_Type, 1);
+    EXPECT_EQ(rec_.System2_Type, 0);
+    EXPECT_EQ(rec_.System3_Type, 4);
+    EXPECT_EQ(rec_.System2_Freeze, 1);
+    EXPECT_EQ(rec_.System1_Freeze, 0);
+  }
 }
 
 TEST_F(ComparisonColumnsTest, RestoreSkipsCodesThatNameNoKind) {

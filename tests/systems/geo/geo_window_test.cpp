@@ -22,6 +22,7 @@
 #include "sheet_view/spreadsheet_control.h"
 #include "systems/stored_figures.h"
 #include "systems/geo/geo_t_block.h"
+#include "model/record/record_layout.h"
 #include "systems/geo/geo_window_fixture.h"
 #include "tools/data_copy.h"
 #include "wbdump/formula_override.h"
@@ -150,6 +151,7 @@ TEST_F(GeoWindowTest, RunStopsAtTheFirstRefusalWithItsMessage) {
     rec() = workbook::read_project_for_analysis(path_of("Sample Project.pvn"));
     if (c.stored != nullptr) c.stored(rec());
     GeoWindow& w = open(c.opening.id, c.opening.metric);
+    const std::vector<std::uint8_t> shown = model::encode_record(rec());
     w.form()[w.controls().chkAuto]->setChecked(c.auto_size);
     if (c.box != nullptr) type(w, w.controls().*c.box, c.text);
     w.cmdRun_Click();
@@ -158,6 +160,10 @@ TEST_F(GeoWindowTest, RunStopsAtTheFirstRefusalWithItsMessage) {
     EXPECT_EQ(messages, expected);
     EXPECT_EQ(w.ResultsShown(), *c.refusal ? 0 : 1);
     w.Timer1().stop();
+    if (*c.refusal) {  // what the window refused never reaches the project, left with Escape
+      QTest::keyClick(&w, Qt::Key_Escape);
+      EXPECT_TRUE(model::encode_record(rec()) == shown);
+    }
   }
 }
 
@@ -276,7 +282,13 @@ TEST_F(GeoWindowTest, RunRefusesTheSecondUnitQuantityTheCheckRefuses) {
             std::vector<std::string>{"Second Unit Tons Outside of Valid Range of .1 - 99"});
   EXPECT_EQ(QApplication::focusWidget(), quantity);
   EXPECT_EQ(w.ResultsShown(), 0);
+  EXPECT_TRUE(systems::stored_figures(state->model).empty()) << "the project keeps what it had";
+  const model::ProjectRec kept = rec();
+  rec().GeoA_HydronicMode = 2;  // as a file could hold what the window refused
+  rec().GeoA_Unit2Id = 12;
+  rec().GeoA_Unit2Tons = model::Currency::from_double(150);
   const auto told = systems::stored_figures(state->model);
+  rec() = kept;
   ASSERT_NE(model::told_first(told), nullptr);
   EXPECT_EQ(model::told_first(told)->message(),
             "Geo A Holds a Second Unit Quantity of 150, Which Is Out of Range -- Open the Geo A "

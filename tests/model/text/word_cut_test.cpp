@@ -1,0 +1,66 @@
+#include "model/text/word_cut.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pellavan::model {
+namespace {
+
+TEST(WordCutTest, ATextLosesWholeWordsNeverAFiguresUnit) {
+  struct Row {
+    const char* text;
+    std::size_t width;
+    const char* cut;  // nullptr: not even the first word fits
+  };
+  const Row rows[] = {
+      {"Vert 1 U-Tube - 0.75\"", 21, "Vert 1 U-Tube - 0.75\""},
+      {"Vert 1 U-Tube - 0.75\"", 20, "Vert 1 U-Tube\u2026"},
+      {"Vert 1 U-Tube - 19 mm", 20, "Vert 1 U-Tube\u2026"},
+      {"RKM Modular Split (per ton)", 20, "RKM Modular Split\u2026"},
+      {"RKD036 and Vert 2 U-Tube", 10, "RKD036\u2026"},
+      {"Qu\u00E9bec City Centre", 12, "Qu\u00E9bec City\u2026"},  // é is one byte in the field
+      {"erik.lindqvist@example.com", 10, nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.text) + " in " + std::to_string(r.width));
+    const std::optional<std::string> cut = cut_at_words(r.text, fits_field(r.width));
+    ASSERT_EQ(cut.has_value(), r.cut != nullptr);
+    if (cut) {
+      EXPECT_EQ(*cut, r.cut);
+    }
+  }
+}
+
+TEST(WordCutTest, JoinedNamesShortenTheLongestFirst) {
+  const std::string a40(40, 'A'), b40(40, 'B');
+  struct Row {
+    const char* name;
+    std::vector<std::string> pieces;
+    const char* joined;
+  };
+  const Row rows[] = {
+      {"tandem, inch loop",
+       {"RKH060 Water-to-Water Two Stage", "RKS036 Single Stage", "Vert 1 U-Tube - 0.75\""},
+       "RKH060 Water-to-Water Two\u2026 / RKS036 Single Stage / Vert 1 U-Tube - 0.75\""},
+      {"tandem, metric loop",
+       {"RKH060 Water-to-Water Two Stage", "RKS036 Single Stage", "Vert 1 U-Tube - 19 mm"},
+       "RKH060 Water-to-Water Two\u2026 / RKS036 Single Stage / Vert 1 U-Tube - 19 mm"},
+      {"per-ton second unit, grouted loop",
+       {"RKH060 Water-to-Water Two Stage", "RKM Modular Split (per ton)",
+        "Vert 1 U-Tube - 0.75\" Thermal Grout"},
+       "RKH060 Water-to-Water Two\u2026 / RKM Modular Split\u2026 / Vert 1 U-Tube - 0.75\"\u2026"},
+      {"names of one word", {a40, b40, "Vert"}, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\u2026"},
+      {"fits", {"RKS036 Single Stage", "Vert"}, "RKS036 Single Stage / Vert"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::string joined = joined_to_fit(r.pieces, " / ", fits_field(75));
+    EXPECT_EQ(joined, r.joined);
+    EXPECT_LE(cp1252_from_utf8(joined).size(), 75u);
+  }
+}
+
+}  // namespace
+}  // namespace pellavan::model
