@@ -3,6 +3,7 @@
 #include "app/registrations.h"
 #include "app/project_window.h"
 #include "app/rates_window.h"
+#include "platform/toolkit_dialog_guard.h"
 #include "program_state/analysis_session.h"
 #include "systems/system_windows.h"
 
@@ -19,6 +20,7 @@ void register_windows(program_state::AppState& state) {
 
 Program::Program(std::filesystem::path program_folder, QString lock_path)
     : state_(std::move(program_folder)), lock_(std::move(lock_path)) {
+  platform::guard_every_file_dialog();
   register_windows(state_);
 }
 

@@ -9,9 +9,9 @@
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QShortcut>
-#include <QStandardPaths>
 
 #include "platform/message_box.h"
+#include "platform/trash/desktop_trash.h"
 
 namespace pellavan::platform {
 namespace {
@@ -31,17 +31,18 @@ QString trash_question(const QString& path) {
       .arg(name, count);
 }
 
-// Qt finding no trash folder at all moves the item into "files" of the current folder and
-// reports success; the home trash is made first, and without it nothing is moved.
-bool move_to_trash(const QString& path) {
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (data.isEmpty() || !QDir().mkpath(data)) return false;
-  const QDir home(data);
-  const auto owner_only = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-  if (!QFileInfo(home.filePath(QStringLiteral("Trash"))).isDir() &&
-      !home.mkdir(QStringLiteral("Trash"), owner_only))
-    return false;
-  return QFile::moveToTrash(path);
+// Moves one item to the desktop's trash; false, after a message naming the reason, when it
+// stays where it was.
+bool move_to_trash(QWidget* owner, const QString& path) {
+  const TrashFailure failure =
+      move_to_trash(QFile::encodeName(path).toStdString(), desktop_trash_user());
+  if (!failure) return true;
+  message_box(owner, {QStringLiteral("\"%1\" could not be moved to the trash, so it was not "
+                                     "deleted.\n\n%2.")
+                          .arg(QFileInfo(path).fileName(),
+                               QString::fromLocal8Bit(trash_failure_words(failure))),
+                      kAppTitle, MessageIcon::Critical});
+  return false;
 }
 
 // The rows selected in the dialog's list (its detail view shares the selection), each asked
@@ -50,18 +51,16 @@ void trash_selected(QFileDialog& dialog, const QAbstractItemView& list) {
   QStringList paths;
   for (const QModelIndex& row : list.selectionModel()->selectedRows())
     if (row != list.rootIndex()) paths.append(row.data(QFileSystemModel::FilePathRole).toString());
+  bool moved = false;
   for (const QString& path : paths) {
     const MessageResult answer =
         message_box(&dialog, {trash_question(path), kAppTitle, MessageIcon::Exclamation,
                               MessageButtons::YesNo, MessageResult::No});
-    if (answer != MessageResult::Yes) return;
-    if (move_to_trash(path)) continue;
-    message_box(&dialog, {QStringLiteral("\"%1\" could not be moved to the trash, so it was not "
-                                         "deleted.")
-                              .arg(QFileInfo(path).fileName()),
-                          kAppTitle, MessageIcon::Critical});
-    return;
+    if (answer != MessageResult::Yes || !move_to_trash(&dialog, path)) break;
+    moved = true;
   }
+  // What went to the trash is chosen no more, though the list shows it until it looks again.
+  if (moved) list.selectionModel()->clearSelection();
 }
 
 // Turns the dialog's delete action and Delete keys to the trash. False when the dialog is not
@@ -84,9 +83,16 @@ bool send_deletes_to_trash(QFileDialog& dialog) {
   return true;
 }
 
+constexpr char kGuarded[] = "pellavan_guarded";
+
 }  // namespace
 
+bool is_guarded(const QObject& dialog) { return dialog.property(kGuarded).toBool(); }
+
+void mark_guarded(QObject& dialog) { dialog.setProperty(kGuarded, true); }
+
 void guard_file_dialog(QFileDialog& dialog) {
+  mark_guarded(dialog);
   // A native dialog would escape the guard.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (dialog.acceptMode() == QFileDialog::AcceptOpen || !send_deletes_to_trash(dialog))

@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 
 #include "platform/system_paper.h"
+#include "platform/toolkit_dialog_guard.h"
 
 namespace pellavan::reports {
 
@@ -14,6 +15,7 @@ PrinterPrompt print_dialog_prompt(QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    platform::guard_print_dialog(dialog);
     return dialog.exec() == QDialog::Accepted;
   };
 }

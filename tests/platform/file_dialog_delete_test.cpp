@@ -1,88 +1,35 @@
-// The Delete key in the program's real file dialogs, pressed on a folder that holds two files.
+// The Delete key in the program's real file dialogs and in the toolkit's own, pressed on a folder
+// that holds two files; and on a trash that takes nothing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemModel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "platform/common_dialog.h"
+#include "platform/file_dialog_clicks.h"
 #include "platform/file_dialogs.h"
+#include "platform/toolkit_dialog_guard.h"
+#include "platform/trash/trash_test_support.h"
 
 namespace pellavan::platform {
 namespace {
 
-// A temporary home whose trash is a folder of its own; restores the environment after.
-class TempHome {
- public:
-  TempHome() : home_(qEnvironmentVariable("HOME")), data_(qEnvironmentVariable("XDG_DATA_HOME")) {
-    qputenv("HOME", dir.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (dir.path() + "/share").toLocal8Bit());
-  }
-  ~TempHome() {
-    qputenv("HOME", home_.toLocal8Bit());
-    if (data_.isEmpty())
-      qunsetenv("XDG_DATA_HOME");
-    else
-      qputenv("XDG_DATA_HOME", data_.toLocal8Bit());
-  }
-  // The names of the files in the trash's store.
-  [[nodiscard]] QStringList trashed() const {
-    QStringList names;
-    QDirIterator it(dir.path() + "/share/Trash/files", QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) names.append(QFileInfo(it.next()).fileName());
-    names.sort();
-    return names;
-  }
-  QTemporaryDir dir;
+using testing::delete_in_dialog;
+using testing::TempHome;
 
- private:
-  QString home_, data_;
-};
-
-// Clicks the row of `name` in the shown dialog's list, presses Delete and answers Yes to every
-// box that appears, clicks New Folder, then cancels the dialog. Keeps the boxes' texts.
-void delete_in_dialog(const QString& name, QStringList& boxes) {
-  QTimer::singleShot(0, [&boxes, name] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
-    ASSERT_NE(list, nullptr);
-    QModelIndex row;
-    QTRY_VERIFY_WITH_TIMEOUT((row = list->model()->index(0, 0, list->rootIndex())).isValid() &&
-                                 row.data(QFileSystemModel::FileNameRole).toString() == name,
-                             5000);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
-    QTimer yes;
-    QObject::connect(&yes, &QTimer::timeout, [&boxes] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      boxes.append(box->text());
-      if (QAbstractButton* button = box->button(QMessageBox::Yes))
-        button->click();
-      else
-        box->accept();
-    });
-    yes.start(20);
-    QTest::keyClick(list, Qt::Key_Delete);
-    auto* new_folder = dialog->findChild<QAbstractButton*>(QStringLiteral("newFolderButton"));
-    ASSERT_NE(new_folder, nullptr);
-    QTest::mouseClick(new_folder, Qt::LeftButton);
-    QTest::qWait(100);
-    dialog->reject();
-  });
+void make_jobs(const QString& folder, const QString& name) {
+  ASSERT_TRUE(QDir().mkpath(folder + "/" + name));
+  for (const char* job : {"Smith.pvn", "Jones.pvn"}) {
+    QFile f(folder + "/" + name + "/" + job);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
 }
 
 TEST(FileDialogDeleteTest, OpenDialogsKeepWhatTheSaveDialogMovesToTheTrash) {
+  guard_every_file_dialog();  // as the program does, for the dialogs the toolkit makes
   struct Row {
     const char* name;
     std::function<void(const QString& folder)> show;
@@ -110,16 +57,18 @@ TEST(FileDialogDeleteTest, OpenDialogsKeepWhatTheSaveDialogMovesToTheTrash) {
          (void)d.BrowseFolder(QStringLiteral("Where?"));
        },
        false},
+      {"the toolkit's own open dialog",
+       [](const QString& folder) { (void)QFileDialog::getOpenFileName(nullptr, {}, folder); },
+       false},
+      {"the toolkit's own save dialog",
+       [](const QString& folder) { (void)QFileDialog::getSaveFileName(nullptr, {}, folder); },
+       true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     TempHome home;
-    const QString folder = home.dir.path();  // where the folder browser opens
-    ASSERT_TRUE(QDir().mkpath(folder + "/Jobs2025"));
-    for (const char* job : {"Smith.pvn", "Jones.pvn"}) {
-      QFile f(folder + "/Jobs2025/" + job);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    const QString folder = home.path();  // where the folder browser opens
+    make_jobs(folder, "Jobs2025");
     QStringList boxes;
     delete_in_dialog("Jobs2025", boxes);
     r.show(folder);
@@ -134,6 +83,34 @@ TEST(FileDialogDeleteTest, OpenDialogsKeepWhatTheSaveDialogMovesToTheTrash) {
       EXPECT_TRUE(boxes[0].contains("2 files")) << boxes[0].toStdString();
     }
   }
+}
+
+// The trash's info folder made immutable: Delete and Yes end at once with a message that names
+// the reason, and the folder stays whole.
+TEST(FileDialogDeleteTest, ATrashThatTakesNothingLeavesTheFolderAndSaysWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs and set chattr +i";
+  testing::ScratchFolder scratch;
+  const testing::ScratchDisk disk(scratch.path() / "disk", "size=1m");
+  if (!disk.mounted()) GTEST_SKIP() << "tmpfs cannot be mounted here";
+  const QString root = QString::fromStdString(disk.path().string());
+  TempHome home(root);
+  make_jobs(root + "/work", "Victim");
+  ASSERT_TRUE(QDir().mkpath(root + "/share/Trash/files"));
+  ASSERT_TRUE(QDir().mkpath(root + "/share/Trash/info"));
+  ASSERT_TRUE(testing::set_immutable(disk.path() / "share/Trash/info", true));
+  QStringList boxes;
+  delete_in_dialog("Victim", boxes);
+  (void)run_file_dialog(nullptr,
+                        {FileDialogRequest::Mode::kSave, {}, "All|*.*", {}, {}, root + "/work"});
+  testing::set_immutable(disk.path() / "share/Trash/info", false);
+  ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+  EXPECT_EQ(boxes[1].toStdString(),
+            "\"Victim\" could not be moved to the trash, so it was not deleted.\n\nThe trash "
+            "folder \"" +
+                root.toStdString() + "/share/Trash/info\" cannot be written: permission denied.");
+  EXPECT_EQ(QDir(root + "/work/Victim").entryList(QDir::Files, QDir::Name).join(' '),
+            "Jones.pvn Smith.pvn");
+  EXPECT_TRUE(QDir(root + "/share/Trash/info").isEmpty());
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 // panel closed (a failed one says so).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +27,7 @@
 #include "model/report_workbook_sheets.h"
 #include "platform/help_system.h"
 #include "platform/help_topic.h"
+#include "platform/file_dialog_clicks.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
@@ -323,6 +329,44 @@ TEST_F(ReportsWindowTest, ThePrintDialogOpensOnThePaperOfTheLocale) {
     qunsetenv("LC_ALL");
   else
     qputenv("LC_ALL", kept);
+}
+
+// The print dialog's "..." shows the program's guarded chooser, where the dialog's output-file box
+// points (the home folder): Delete and Yes there move a job folder to the trash, and the name
+// then typed goes into the box.
+TEST_F(ReportsWindowTest, ThePrintDialogsChooserMovesWhatItDeletesToTheTrash) {
+  platform::testing::TempHome home;
+  ASSERT_TRUE(QDir().mkpath(home.path() + "/Victim"));
+  for (const char* job : {"Smith.pvn", "Jones.pvn"}) {
+    QFile f(home.path() + "/Victim/" + job);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const platform::MessageHook kept = platform::set_message_hook({});  // boxes answered by clicks
+  ReportsWindow& w = open(SystemType::GeoA);
+  QStringList boxes;
+  QString output;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog != nullptr && dialog->inherits("QPrintDialog"));
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* browse = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    ASSERT_TRUE(printers != nullptr && box != nullptr && browse != nullptr);
+    QTest::keyClick(printers, Qt::Key_End);  // "Print to File (PDF)"
+    platform::testing::delete_in_dialog("Victim", boxes, [](QFileDialog& chooser) {
+      platform::testing::type_name_and_enter(chooser, QStringLiteral("customer.pdf"));
+    });
+    QTest::mouseClick(browse, Qt::LeftButton);
+    output = box->text();
+    dialog->reject();
+  });
+  w.form().button("Command1")->click();
+  platform::set_message_hook(kept);
+  EXPECT_EQ(output.toStdString(), (home.path() + "/customer.pdf").toStdString());
+  EXPECT_FALSE(QFileInfo::exists(home.path() + "/Victim"));
+  EXPECT_EQ(home.trashed().join(' '), "Jones.pvn Smith.pvn");
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_TRUE(boxes[0].contains("2 files")) << boxes[0].toStdString();
 }
 
 TEST_F(ReportsWindowTest, HelpOpensTheReportsPage) {
