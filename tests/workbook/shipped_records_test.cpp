@@ -1,6 +1,6 @@
 // Every record a list of the shipped Data folder offers, in every place a list offers it, with
-// its system compared (an auxiliary heater also with the mode a window leaves for one without a
-// default): no summary page and no Project Report prints a negative figure, but a temperature.
+// its system compared (an auxiliary heater also asked for its own mode): no summary page and no
+// Project Report prints a negative figure, but a temperature.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "model/catalogue/catalogue_files.h"
 #include "model/input/catalogue_list.h"
+#include "model/project/aux_mode.h"
 #include "model/project/system_kinds.h"
 #include "model/records/ac_rec.h"
 #include "model/records/air_hp_rec.h"
@@ -100,9 +101,8 @@ struct Role {
   model::ProjectNumber id;
   Offered offered;
   std::string_view project = "sample";
-  // The auxiliary mode a window leaves for an appliance without a default of its own, when the
-  // project asked for the appliance's own.
-  const model::ProjectNumber* mode_of_none = nullptr;
+  // The auxiliary mode set to the appliance's own.
+  const model::ProjectNumber* own_mode = nullptr;
 };
 
 std::vector<Role> roles() {
@@ -133,7 +133,7 @@ std::vector<Role> roles() {
             : kGeoUnits;
     roles.insert(roles.end(), {{name + " unit", k.type, g.unit_id, units},
                                {name + " auxiliary", k.type, g.aux_id, kFurnaces},
-                               {name + " auxiliary of no mode", k.type, g.aux_id, kFurnaces,
+                               {name + " auxiliary of its own mode", k.type, g.aux_id, kFurnaces,
                                 "sample", &g.aux_mode},
                                {name + " loop", k.type, g.loop_id, kLoops},
                                {name + " soil", k.type, g.soil_id, kSoils},
@@ -158,7 +158,8 @@ TEST_F(ShippedRecordsTest, NoRecordInAnyRolePrintsANegativeFigure) {
       for (const model::Int16 id : ids) {
         a.model.ProjectRec = project;
         role.id.set(a.model.ProjectRec, id);
-        if (role.mode_of_none != nullptr) role.mode_of_none->set(a.model.ProjectRec, -1);
+        if (role.own_mode != nullptr)
+          role.own_mode->set(a.model.ProjectRec, model::kAuxModeOfAppliance);
         a.run();
         EXPECT_THAT(negative_figures(a), ::testing::IsEmpty())
             << role.name << " " << id << (metric ? " metric" : "");

@@ -124,11 +124,6 @@ void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col) {
   block.put(ctx, {20, col}, &model::GeoRecordBlock::loop_hybrid);
 }
 
-void repair_aux_mode(FillContext& ctx, const GeoSheetBlock& block, const model::FurnaceRec& aux) {
-  if (block.at<model::Int32>(&model::GeoRecordBlock::aux_mode) == model::kAuxModeOfAppliance)
-    ctx.repair(block.fields.aux_mode, appliance_aux_mode(aux));
-}
-
 namespace {
 
 // An electric auxiliary, whose input no window asks, has the building's minimum: the size the
@@ -146,6 +141,7 @@ model::Int32 auxiliary_input(const FillContext& ctx, const GeoSheetBlock& block,
 
 void put_auxiliary_heat(FillContext& ctx, const GeoSheetBlock& block, int col) {
   const model::FurnaceRec& aux = ctx.model.FurnaceRec;
+  repair_aux_mode(ctx, block.fields.aux_mode, aux);
   put_furnace_block(ctx, kAuxiliaryHeatRow, col, auxiliary_input(ctx, block, aux), aux,
                     block.at<model::Int32>(&model::GeoRecordBlock::aux_mode));
 }
