@@ -402,7 +402,7 @@ TEST_F(DamagedFilesTest, AFigureItsWindowHidesMovesNoResult) {
   for (const model::SystemKind& kind : model::kSystemKinds) {
     if (kind.geo == nullptr) continue;
     for (const Hidden& c : cases) {
-      SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+      SCOPED_TRACE(std::string(kind.title) + ", " + c.name);
       ProjectRec p = sample;
       if (!model::compared(p, kind.type)) p.System3_Type = model::code_of(kind.type);
       if (c.bore_given) {

@@ -119,7 +119,7 @@ std::vector<Role> roles() {
   };
   static const model::ProjectNumber kHeatPumpMode = project_number<&ProjectRec::HeatPump_AuxMode>();
   for (const model::SystemKind& k : model::kSystemKinds) {
-    const std::string name(k.name);
+    const std::string name(k.title);
     if (const model::ConventionalRecordBlock* c = k.conventional) {
       const model::ProjectNumber* mode = k.type == SystemType::Elec ? &kHeatPumpMode : nullptr;
       roles.push_back({name + " furnace", k.type, c->furnace_id, kFurnaces, "sample", mode});
