@@ -8,6 +8,7 @@
 #include "model/catalogue/catalogue_readers.h"
 #include "model/catalogue/catalogue_scan.h"
 #include "model/project/aux_mode.h"
+#include "model/records/fuel_type.h"
 #include "model/units/number_text.h"
 #include "model/units/rounding.h"
 #include "platform/catalogue_lists.h"
@@ -156,7 +157,7 @@ void HeatPumpWindow::Test_Data() {
     return;
   }
   if (standard_fan && override_mode &&
-      (m.AirHPRec.TwoStageFlag.to_double() == 1.0 || m.FurnaceRec.FuelType == 4))
+      (m.AirHPRec.TwoStageFlag.to_double() == 1.0 || m.FurnaceRec.FuelType == model::kElectricity))
     platform::message_box(
         this, QStringLiteral("Variable speed fans are recommended with 2-stage heat pumps"));
 }

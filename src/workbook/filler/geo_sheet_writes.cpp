@@ -4,6 +4,7 @@
 
 #include "loads/calc/load_calculation.h"
 #include "model/input/geo_inputs.h"
+#include "model/records/fuel_type.h"
 #include "model/records/loop_u_value.h"
 #include "workbook/filler/catalogue_rereads.h"
 #include "workbook/filler/cell_writes.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kPerfCount = 46;
 constexpr int kAuxiliaryHeatRow = 6;
 constexpr int kWaterHeaterRow = 23;
-constexpr model::Int16 kElectricFuel = 4;
 
 bool is_pond_loop(const model::LoopRec& loop) {
   return trimmed_text(loop.Name).starts_with("Pond");
@@ -132,7 +132,7 @@ model::Int32 auxiliary_input(const FillContext& ctx, const GeoSheetBlock& block,
                              const model::FurnaceRec& aux) {
   const model::Int32 stored = block.at<model::Int32>(&model::GeoRecordBlock::aux_input);
   const double efficiency = aux.FullLoadEff.to_double();
-  if (aux.FuelType != kElectricFuel || efficiency <= 0.0) return stored;
+  if (aux.FuelType != model::kElectricity || efficiency <= 0.0) return stored;
   const model::Int32 minimum = loads::minimum_backup_input(ctx.loads, efficiency);
   return minimum > 0 ? minimum : stored;
 }

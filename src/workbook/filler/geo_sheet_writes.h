@@ -68,9 +68,9 @@ void put_auxiliary_heat(FillContext& ctx, const GeoSheetBlock& block, int col);
 // Rows 23 to 27 of the equipment column: the water heater in the model's buffer.
 void put_water_heater(FillContext& ctx, int col);
 
-// The U value of the loop column's row 10: UValue(soil id), or (soil id + 15) on the loop/well
-// hybrid. A soil id outside the loop's table gives 0, so the loop lengths show errors instead
-// of reading past it.
+// The U value of the loop column's row 10: model::loop_u_value of the soil on the loop/well
+// hybrid choice. A soil id outside the loop's table gives 0, so the loop lengths show errors
+// instead of reading past it.
 model::Currency geo_loop_u_value(const model::LoopRec& loop, const model::SoilRec& soil,
                                  model::Int16 hybrid);
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/catalogue/record_figures.h"
+#include "model/records/fuel_type.h"
 #include "model/record/record_layout.h"
 
 namespace pellavan::model::testing {
@@ -95,7 +96,7 @@ void set_plausible(const R& rec, std::string_view field, T& member, int element 
 template <class R>
 R unit_record(Int16 id) {
   R r{};
-  if constexpr (requires { r.FuelType; }) r.FuelType = 1;
+  if constexpr (requires { r.FuelType; }) r.FuelType = kNaturalGas;
   R::visit_fields(r, [&r](const FieldInfo& info, auto& member) {
     if (!info.name.starts_with("Spare") && !info.name.ends_with("Flag"))
       set_plausible(r, info.name, member);
