@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +83,9 @@ void set_plausible(const R& rec, std::string_view field, T& member, int element 
     int k = T::kLower;
     for (auto& e : member.elements()) set_plausible(rec, field, e, k++);
   } else if constexpr (std::is_same_v<T, Currency> || std::is_floating_point_v<T>) {
-    const FigureRange range = figure_range(rec, field, element);
+    const auto row = std::ranges::find_if(
+        kFieldFigures<R>, [&](const FieldFigure& f) { return f.covers(field, element); });
+    const FigureRange range = figure_range(rec, row == kFieldFigures<R>.end() ? nullptr : &*row);
     const double figure = range.holds(1) ? 1 : range.lowest;
     if constexpr (std::is_same_v<T, Currency>)
       member = Currency::from_double(figure);
