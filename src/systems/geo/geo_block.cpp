@@ -1,6 +1,6 @@
 #include "systems/geo/geo_block.h"
 
-#include "model/input/stored_figures.h"
+#include "model/catalogue/record_words.h"
 #include "model/text/ascii.h"
 
 namespace pellavan::geo {
@@ -8,7 +8,8 @@ namespace pellavan::geo {
 std::string unit_data_refusal(model::CatalogueLookup lookup, std::string_view file,
                               model::Int16 id) {
   if (lookup == model::CatalogueLookup::kFound) return {};
-  if (lookup == model::CatalogueLookup::kDamaged) return model::damaged_record_words(file, id);
+  if (lookup == model::CatalogueLookup::kDamaged)
+    return model::record_fault_words(file, id, model::RecordFault::kDamaged);
   return "Unit Data Not Found";
 }
 
