@@ -9,12 +9,12 @@ namespace pellavan::workbook {
 std::vector<model::StoredFigure> refused_figures(StoredFigureCheck check, model::ModelState& model,
                                                  const model::CityClimate* climate) {
   std::vector<model::StoredFigure> refused;
-  if (check == nullptr) return refused;
   const model::ProjectRec& rec = model.ProjectRec;
-  for (model::StoredFigure& f : check(model))
-    if (f.binds_analysis &&
-        (f.system == model::SystemType::NoSystem || model::compared(rec, f.system)))
-      refused.push_back(std::move(f));
+  if (check != nullptr)
+    for (model::StoredFigure& f : check(model))
+      if (f.binds_analysis &&
+          (f.system == model::SystemType::NoSystem || model::compared(rec, f.system)))
+        refused.push_back(std::move(f));
   if (climate == nullptr) return refused;
   return model::with_climate(*climate, std::move(refused));
 }
