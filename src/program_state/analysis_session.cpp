@@ -37,7 +37,7 @@ bool AnalysisSession::refuse_failed_loads(QWidget* parent) {
   const std::string message = loads::load_message(loads_);
   if (message.empty()) return false;
   // A city of no climate keeps every system out of the fill, whose reports name it.
-  if (!loads_.Climate.usable() && run_.stored_check() != nullptr) return false;
+  if (!loads_.Climate.usable()) return false;
   platform::message_box(parent, platform::MessageRequest{
                                     QString::fromStdString(message),
                                     QString::fromStdString(std::string(loads::kLoadsInvalidTitle)),

@@ -44,8 +44,8 @@ class AnalysisSession {
   // project); no stored input is raised.
   loads::ProjectLoads Calc_Project_Loads();
   // When the project's last load calculation failed, shows why over `parent` and returns true:
-  // no analysis runs on loads that are not the project's. A city of no climate is no refusal
-  // while stored figures are checked: the fill keeps every system out and names it.
+  // no analysis runs on loads that are not the project's. A city of no climate is no refusal:
+  // the fill keeps every system out and names it.
   bool refuse_failed_loads(QWidget* parent);
 
   // Fill_ReportWorkbook as a system window's run timer and the report timer call it: every

@@ -8,8 +8,8 @@ bool shows(const Report& report, const workbook::FigureSpan& span) {
   switch (report.figures) {
     case ShownFigures::kNone: return false;
     case ShownFigures::kComparedCosts: return span.money;
-    case ShownFigures::kCosts: return span.money && span.type == report.system;
-    case ShownFigures::kCostsAndLoop: return span.type == report.system;
+    case ShownFigures::kCosts: return span.money && span.system == report.system;
+    case ShownFigures::kCostsAndLoop: return span.system == report.system;
   }
   return false;
 }

@@ -35,9 +35,6 @@ using model::RangeCheck;
 using model::StoredFigure;
 using model::SystemType;
 
-constexpr RangeCheck kSecondUnit[] = {geo::second_unit_row({})};
-constexpr RangeCheck kGeoTQuantity[] = {geo::geo_t_quantity_row({}, geo::kGeoTBlock)};
-
 using model::number_field;
 using model::setting;
 
@@ -230,15 +227,13 @@ std::vector<StoredFigure> stored_figures(ModelState& m) {
   // A system no comparison column holds is neither analysed nor told.
   const auto compared = [&](SystemType type) { return model::compared(rec, type); };
   if (compared(SystemType::GeoA))
-    add_geo(m, geo::kGeoABlock,
-            {geo::geo_checks(geo::kGeoABlock), kSecondUnit, kGeoASettings, kGeoAModes}, found);
+    add_geo(m, geo::kGeoABlock, {geo::geo_checks(geo::kGeoABlock), kGeoASettings, kGeoAModes},
+            found);
   if (compared(SystemType::GeoB))
     add_geo(m, geo::kGeoBBlock, {geo::geo_checks(geo::kGeoBBlock), kGeoBSettings}, found);
   if (compared(SystemType::GeoT))
-    add_geo(
-        m, geo::kGeoTBlock,
-        {kGeoTQuantity, geo::geo_checks(geo::kGeoTBlock).subspan(1), kGeoTSettings, kGeoTLimits},
-        found);
+    add_geo(m, geo::kGeoTBlock, {geo::geo_checks(geo::kGeoTBlock), kGeoTSettings, kGeoTLimits},
+            found);
   if (compared(SystemType::Elec))
     add_conventional(m, kHeatPumpBlock, heat_pump_checks(), kHeatPumpCoils, kHeatPumpMetricTop,
                      found);

@@ -67,10 +67,7 @@ RecordNotices::Notice judged_record(model::ModelState& m, const SystemRecord& re
   const auto id = static_cast<model::Int16>(record.id.get(m.ProjectRec));
   const model::RecordFault fault = stored_record_fault(m, record);
   if (fault == model::RecordFault::kNone) return {record.list, id, {}};
-  return {record.list, id,
-          model::record_at_fault(fault, model::SystemType::NoSystem, "",
-                                 record_file(m, record.kind), id)
-              .column_words()};
+  return {record.list, id, model::record_fault_words(record_file(m, record.kind), id, fault)};
 }
 
 std::optional<int> geo_unit_hydronic_flag(model::ModelState& m, model::Int16 id) {

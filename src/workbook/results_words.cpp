@@ -3,6 +3,7 @@
 #include "model/record/cell_text_forms.h"
 #include "model/units/grouped_number.h"
 #include "model/units/length.h"
+#include "model/project/system_kinds.h"
 
 namespace pellavan::workbook {
 
@@ -29,7 +30,7 @@ ResultsDisplay ResultsDisplay::of(const model::ModelState& model) {
 }
 
 std::string describe(const FigureSpan& span, const ResultsDisplay& display) {
-  std::string text(span.system);
+  std::string text(model::system_kind(span.system).title);
   text.append(" ").append(span.quantity).append(": between ");
   if (span.money) {
     text.append(money_range(span.low, span.high, display)).append(" a year");

@@ -7,6 +7,7 @@
 #include "model/catalogue/catalogue_fixture.h"
 #include "model/records/ac_rec.h"
 #include "model/records/air_hp_rec.h"
+#include "model/records/fuel_type.h"
 #include "model/records/furnace_rec.h"
 #include "model/records/water_heater_rec.h"
 
@@ -25,7 +26,7 @@ inline model::FurnaceRec furnace(model::Int16 id, const char* name, double eff, 
                                  model::Int16 add_on = 0, const char* picture = "GasFurn.bmp") {
   auto r = model::testing::named_record<model::FurnaceRec>(id, name);
   const bool electric = std::string_view(name).starts_with("Electric");
-  r.FuelType = electric ? 4 : 1;
+  r.FuelType = electric ? model::kElectricity : model::kNaturalGas;
   r.FuelBtu = model::Currency::from_double(electric ? 3413 : 100000);
   r.FullLoadEff = model::Currency::from_double(eff);
   r.IcmFanFlag = model::Currency::from_double(icm);

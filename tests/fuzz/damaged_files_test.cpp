@@ -402,7 +402,7 @@ TEST_F(DamagedFilesTest, AFigureItsWindowHidesMovesNoResult) {
   for (const model::SystemKind& kind : model::kSystemKinds) {
     if (kind.geo == nullptr) continue;
     for (const Hidden& c : cases) {
-      SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+      SCOPED_TRACE(std::string(kind.title) + ", " + c.name);
       ProjectRec p = sample;
       if (!model::compared(p, kind.type)) p.System3_Type = model::code_of(kind.type);
       if (c.bore_given) {
@@ -436,6 +436,12 @@ TEST_F(DamagedFilesTest, TheFillRepairsTheProjectButNoFigureKeptOut) {
   EXPECT_EQ(kept.GeoA_Unit2Tons, model::Currency::from_double_saturated(1));
   EXPECT_EQ(kept.GeoB_Tons, model::Currency{});
   EXPECT_EQ(option_text(3), "Geo B: Unit Quantity Out of Range");
+  // A rate out of range keeps every system out: none is repaired.
+  p.GeoB_Tons = model::Currency::from_double_saturated(1);
+  p.Rates_PropaneWinter = model::Currency::from_double_saturated(634106827533767.94);
+  (void)run(p);
+  EXPECT_EQ(analysis->model.ProjectRec.GeoA_AuxMode, 99);
+  EXPECT_EQ(analysis->model.ProjectRec.GeoA_Unit2Tons, model::Currency{});
 }
 
 TEST_F(DamagedFilesTest, ACatalogueRecordNoUnitCouldHaveIsADamagedRecord) {

@@ -63,7 +63,7 @@ TEST_F(MinBackupTest, AFurnaceNotFoundLeavesItsBlockAndTheOthersGoOn) {
   model.ProjectRec.GeoA_AuxId = 999;
   const MinBackupOutcome outcome = Min_Backup(model, loads, RaiseInputs::kYes, {});
   ASSERT_EQ(outcome.skipped_blocks.size(), 1u);
-  EXPECT_EQ(outcome.skipped_blocks[0], "GeoA");
+  EXPECT_EQ(outcome.skipped_blocks[0], model::SystemType::GeoA);
   EXPECT_EQ(model.ProjectRec.GeoA_AuxInput, 46798);
   EXPECT_EQ(model.ProjectRec.Furnace_Input, 91852);
 }

@@ -11,13 +11,13 @@ namespace {
 using model::SystemType;
 
 TEST(PageNotesTest, AReportNamesTheUnsettledFiguresItShows) {
-  const auto span = [](SystemType type, const char* system, const char* quantity, bool money) {
-    return workbook::FigureSpan{system, quantity, money, 900, 700, 1000, type};
+  const auto span = [](SystemType system, const char* quantity, bool money) {
+    return workbook::FigureSpan{system, quantity, money, 900, 700, 1000};
   };
   UnsettledFigures unsettled;
-  unsettled.spans = {span(SystemType::GeoA, "Geo A", "heating cost", true),
-                     span(SystemType::GeoA, "Geo A", "loop length", false),
-                     span(SystemType::Fossil, "Furnace", "total operating cost", true)};
+  unsettled.spans = {span(SystemType::GeoA, "heating cost", true),
+                     span(SystemType::GeoA, "loop length", false),
+                     span(SystemType::Fossil, "total operating cost", true)};
   unsettled.refused = {{.system = SystemType::GeoB,
                         .window = "Geo B",
                         .words = "Average Depth",
@@ -27,7 +27,7 @@ TEST(PageNotesTest, AReportNamesTheUnsettledFiguresItShows) {
       "the Geo B Window to Correct It";
   const std::string heating = "Geo A heating cost: between $700 and $1,000 a year";
   const std::string loop = "Geo A loop length: between 700 and 1,000 ft";
-  const std::string furnace = "Furnace total operating cost: between $700 and $1,000 a year";
+  const std::string furnace = "Furnace/Boiler total operating cost: between $700 and $1,000 a year";
   struct Row {
     int report;
     std::vector<std::string> starts;

@@ -9,6 +9,7 @@
 
 #include "model/catalogue/catalogue_readers.h"
 #include "model/catalogue/catalogue_scan.h"
+#include "model/records/fuel_type.h"
 #include "model/report_workbook_sheets.h"
 #include "sample_data_fixture.h"
 
@@ -204,7 +205,7 @@ TEST_F(SampleDataTest, NonElectricEquipmentHasAnEfficiencyToDivideBy) {
     SCOPED_TRACE(f.Name.trimmed());
     EXPECT_GT(f.FullLoadEff.to_double(), 0.5);
     EXPECT_LE(f.FullLoadEff.to_double(), 1.0);
-    EXPECT_EQ(f.FuelType == 4, f.Name.trimmed().starts_with("Electric"));
+    EXPECT_EQ(f.FuelType == model::kElectricity, f.Name.trimmed().starts_with("Electric"));
   }
   for (const auto& h : all_records<model::WaterHeaterRec>("WHData.CEA")) {
     SCOPED_TRACE(h.Name.trimmed());
@@ -218,7 +219,7 @@ TEST_F(SampleDataTest, TheElectricBoilerIsPicturedApartFromTheFuelBoilers) {
   std::set<std::string> fuel, electric;
   for (const auto& f : all_records<model::FurnaceRec>("FossData.CEA"))
     if (f.Name.trimmed().find("Boiler") != std::string::npos)
-      (f.FuelType == 4 ? electric : fuel).insert(f.Picture.trimmed());
+      (f.FuelType == model::kElectricity ? electric : fuel).insert(f.Picture.trimmed());
   ASSERT_FALSE(fuel.empty());
   ASSERT_FALSE(electric.empty());
   for (const auto& name : electric) EXPECT_EQ(fuel.count(name), 0u) << name;

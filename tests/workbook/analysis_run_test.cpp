@@ -22,6 +22,7 @@
 #include "wbdump/formula_override.h"
 #include "wbdump/start_states.h"
 #include "wbdump/sweep_houses.h"
+#include "model/project/system_kinds.h"
 #include "model/project/system_type.h"
 #include "workbook/analysis_run.h"
 #include "workbook/filler/summary_results.h"
@@ -257,7 +258,7 @@ TEST_F(AnalysisRunTest, FailuresAreNamed) {
        furnace_bytes,
        400,
        {"Furnace: FossData.CEA has no record 77",
-        "Furnace heating cost holds \"#DIV/0!\", no number (FUS!N15)"}},
+        "Furnace/Boiler heating cost holds \"#DIV/0!\", no number (FUS!N15)"}},
       {"empty furnace file",
        path_of("Sample Project.pvn"),
        0,
@@ -358,7 +359,7 @@ TEST_F(AnalysisRunTest, ResultsOutsideTheirPhysicalRangeAreNamed) {
        [](ProjectRec& r) { r.Rates_GeoElecSummer = Currency::from_double(32767); },
        "Geo A cooling cost \"85635843.9753823\" is 1.73131e+06 per MMBtu"},
       {"a continuous fan flag of 32767", [](ProjectRec& r) { r.Loads_ContFan = 32767; },
-       "Furnace continuous fan cost"},
+       "Furnace/Boiler continuous fan cost"},
       {"Geo B of -32768 tons",
        [](ProjectRec& r) {
          r.System2_Type = model::code_of(SystemType::GeoB);
@@ -381,7 +382,7 @@ TEST_F(AnalysisRunTest, ResultsOutsideTheirPhysicalRangeAreNamed) {
          r.GeoA_Tons = Currency::from_double(-32768);
          r.Rates_HeatPumpElecWinter = Currency::from_double(-1);
        },
-       "Heat pump heating cost", "Geo"},
+       "Heat Pump heating cost", "Geo"},
   };
   ProjectAnalysis a(model.program_folder);
   const ProjectRec sample = read_project_for_analysis(path_of("Sample Project.pvn"));
@@ -413,9 +414,10 @@ TEST_F(AnalysisRunTest, EachCostAndTheLoopOfEveryComparedSystemIsLookedAt) {
   ASSERT_TRUE(a.run().usable());
   std::vector<std::string> looked_at;
   for (const ComparedFigure& f : compared_figures(FillContext(a.model, a.loads, a.book)))
-    looked_at.push_back(std::string(f.system) + " " + std::string(f.quantity));
+    looked_at.push_back(std::string(model::system_kind(f.system).title) + " " +
+                        std::string(f.quantity));
   std::vector<std::string> expected;
-  for (const std::string system : {"Geo T", "Heat pump", "Furnace"}) {
+  for (const std::string system : {"Geo T", "Heat Pump", "Furnace/Boiler"}) {
     for (const char* use :
          {"heating", "cooling", "water-heating", "continuous fan", "total operating"})
       expected.push_back(system + " " + use + " cost");
@@ -452,7 +454,7 @@ TEST_F(AnalysisRunTest, AFigureTheAnalysisCannotSettleOnIsNamedWithItsRange) {
     EXPECT_TRUE(outcome.usable()) << ::testing::PrintToString(outcome.problems());
     const std::vector<FigureSpan> unsettled = outcome.fill.unsettled();
     const auto heating = std::find_if(unsettled.begin(), unsettled.end(), [](const FigureSpan& s) {
-      return s.system == "Geo A" && s.quantity == "heating cost";
+      return s.system == model::SystemType::GeoA && s.quantity == "heating cost";
     });
     ASSERT_NE(heating, unsettled.end());
     EXPECT_NEAR(heating->figure, a.model.ProjectRec.Result_GeoA_HeatingCost.to_double(), 0.0001);
@@ -471,7 +473,8 @@ TEST_F(AnalysisRunTest, AFigureTheAnalysisCannotSettleOnIsNamedWithItsRange) {
   const AnalysisOutcome without = a.run();
   EXPECT_GT(without.fill.recalc.cycle_round(), 0);
   EXPECT_THAT(without.fill.spans,
-              ::testing::Each(::testing::Field(&FigureSpan::system, ::testing::Ne("Geo A"))));
+              ::testing::Each(
+                  ::testing::Field(&FigureSpan::system, ::testing::Ne(model::SystemType::GeoA))));
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(FillReportWorkbookTest, ResultsAreReadWithValAndRoundedHalfToEven) {
   EXPECT_THAT(unusable,
               ::testing::ElementsAre(
                   "Geo A average source temperature in cooling holds nothing, no number (GAS!E31)",
-                  "Heat pump heating cost holds \"12 dollars\", no number (AAS!N23)",
-                  "Heat pump cooling cost holds \"#DIV/0!\", no number (AAS!N31)"));
+                  "Heat Pump heating cost holds \"12 dollars\", no number (AAS!N23)",
+                  "Heat Pump cooling cost holds \"#DIV/0!\", no number (AAS!N31)"));
   const model::ProjectRec& p = model.ProjectRec;
   EXPECT_EQ(p.Result_GeoA_HeatingCost.raw(), 5014250);  // 501.425
   EXPECT_EQ(p.Result_GeoA_SourceSize.raw(), 10950000);
@@ -189,10 +189,10 @@ TEST(FigureSpanTest, NamedBeyondItsLimitsInTheDisplaysUnits) {
     const char* text;
   };
   const auto cost = [](double figure, double low, double high) {
-    return FigureSpan{"Geo A", "heating cost", true, figure, low, high};
+    return FigureSpan{model::SystemType::GeoA, "heating cost", true, figure, low, high};
   };
   const auto loop = [](double low, double high) {
-    return FigureSpan{"Geo B", "loop length", false, 1000, low, high};
+    return FigureSpan{model::SystemType::GeoB, "loop length", false, 1000, low, high};
   };
   const ResultsDisplay imperial;
   const ResultsDisplay metric{{.metric = true}, "$ CND"};

@@ -1,16 +1,17 @@
 // Every record a list of the shipped Data folder offers, in every place a list offers it, with
-// its system compared (an auxiliary heater also with the mode a window leaves for one without a
-// default): no summary page and no Project Report prints a negative figure, but a temperature.
+// its system compared (an auxiliary heater also asked for its own mode): no summary page and no
+// Project Report prints a negative figure, but a temperature.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/catalogue/catalogue_files.h"
 #include "model/input/catalogue_list.h"
+#include "model/project/aux_mode.h"
 #include "model/project/system_kinds.h"
 #include "model/records/ac_rec.h"
 #include "model/records/air_hp_rec.h"
@@ -22,6 +23,9 @@
 #include "model/records/water_heater_rec.h"
 #include "projects/project_set.h"
 #include "sheet/address.h"
+#include "systems/geo/geo_blocks.h"
+#include "systems/geo/geo_t_block.h"
+#include "systems/system_records.h"
 #include "tools/sample_data_fixture.h"
 #include "workbook/analysis_run.h"
 
@@ -33,29 +37,33 @@ using model::ProjectRec;
 using model::SystemType;
 using Offered = std::function<std::vector<model::Int16>(ModelState&)>;
 
-// The ids of a list filled from the catalogue, inactive units shown.
+// The ids of a list filled from the catalogue of a record kind, inactive units shown.
 template <model::CatalogueRecord R>
-Offered list_of(std::function<std::string_view(const ModelState&)> file,
-                bool (*also)(const R&) = nullptr) {
-  return [file, also](ModelState& m) {
+Offered list_of(systems::RecordKind kind, bool (*also)(const R&) = nullptr) {
+  return [kind, also](ModelState& m) {
     std::vector<model::Int16> ids;
-    for (const model::ListEntry& e : model::catalogue_list<R>(
-             m.data_files, m.program_folder, file(m), true, model::ListOrder::FileOrder, also))
+    for (const model::ListEntry& e :
+         model::catalogue_list<R>(m.data_files, m.program_folder, systems::record_file(m, kind),
+                                  true, model::ListOrder::FileOrder, also))
       ids.push_back(e.id);
     return ids;
   };
 }
 
-const Offered kFurnaces =
-    list_of<model::FurnaceRec>([](const ModelState& m) { return m.edition().furnace_file; });
-const Offered kHeaters = list_of<model::WaterHeaterRec>(
-    [](const ModelState& m) { return m.edition().water_heater_file; });
-const Offered kLoops = list_of<model::LoopRec>(
-    [](const ModelState& m) { return model::loop_file_name(m.MetricFlag); });
-const Offered kSoils = list_of<model::SoilRec>(
-    [](const ModelState& m) { return model::soil_file_name(m.MetricFlag); });
-const Offered kGeoUnits =
-    list_of<model::GeoUnitRec>([](const ModelState& m) { return m.edition().unit_file; });
+Offered offered(systems::RecordKind kind) {
+  using K = systems::RecordKind;
+  switch (kind) {
+    case K::GeoUnit: return list_of<model::GeoUnitRec>(kind);
+    case K::TUnit: return list_of<model::TUnitRec>(kind);
+    case K::Loop: return list_of<model::LoopRec>(kind);
+    case K::Soil: return list_of<model::SoilRec>(kind);
+    case K::Furnace: return list_of<model::FurnaceRec>(kind);
+    case K::WaterHeater: return list_of<model::WaterHeaterRec>(kind);
+    case K::AirHeatPump: return list_of<model::AirHPRec>(kind);
+    case K::AirConditioner: return list_of<model::ACRec>(kind);
+  }
+  return {};
+}
 
 // A figure is a temperature when the first thing to its right in its row names degrees.
 bool temperature(const sheet::Book& book, sheet::CellPos at) {
@@ -100,45 +108,42 @@ struct Role {
   model::ProjectNumber id;
   Offered offered;
   std::string_view project = "sample";
-  // The auxiliary mode a window leaves for an appliance without a default of its own, when the
-  // project asked for the appliance's own.
-  const model::ProjectNumber* mode_of_none = nullptr;
+  // The auxiliary mode set to the appliance's own.
+  const model::ProjectNumber* own_mode = nullptr;
 };
 
+// Each record each system rests on (systems/system_records.h), an auxiliary heater also asked for
+// its own mode; Geo A's second unit on a tandem, each unit of no hydronic ability.
 std::vector<Role> roles() {
-  using model::project_number;
-  std::vector<Role> roles = {
-      {"Furnace air conditioner", SystemType::Fossil, project_number<&ProjectRec::Furnace_ACId>(),
-       list_of<model::ACRec>([](const ModelState& m) { return m.edition().ac_file; })},
-      {"HeatPump unit", SystemType::Elec, project_number<&ProjectRec::HeatPump_UnitId>(),
-       list_of<model::AirHPRec>([](const ModelState& m) { return m.edition().air_hp_file; })},
-      {"GeoA second unit", SystemType::GeoA, project_number<&ProjectRec::GeoA_Unit2Id>(),
-       list_of<model::GeoUnitRec>([](const ModelState& m) { return m.edition().unit_file; },
-                                  [](const model::GeoUnitRec& u) { return u.HydronicFlag == 0; }),
-       "minneapolis_tandem"},
-  };
-  static const model::ProjectNumber kHeatPumpMode = project_number<&ProjectRec::HeatPump_AuxMode>();
-  for (const model::SystemKind& k : model::kSystemKinds) {
-    const std::string name(k.name);
-    if (const model::ConventionalRecordBlock* c = k.conventional) {
-      const model::ProjectNumber* mode = k.type == SystemType::Elec ? &kHeatPumpMode : nullptr;
-      roles.push_back({name + " furnace", k.type, c->furnace_id, kFurnaces, "sample", mode});
-      roles.push_back({name + " water heater", k.type, c->water_heater_id, kHeaters});
-      continue;
+  static const model::ProjectNumber kHeatPumpMode =
+      model::project_number<&ProjectRec::HeatPump_AuxMode>();
+  static const ModelState kEdition;  // whose catalogues name the roles
+  std::vector<Role> roles;
+  const auto add = [&](const model::SystemKind& kind,
+                       std::span<const systems::SystemRecord> records,
+                       const model::ProjectNumber* aux_mode) {
+    for (const systems::SystemRecord& r : records) {
+      Role role{std::string(kind.title) + " " + std::string(systems::record_file(kEdition, r.kind)),
+                kind.type, r.id, offered(r.kind)};
+      if (r.tandem_only) {
+        role.name += " second unit";
+        role.offered = list_of<model::GeoUnitRec>(
+            r.kind, [](const model::GeoUnitRec& u) { return u.HydronicFlag == 0; });
+        role.project = "minneapolis_tandem";
+      }
+      roles.push_back(role);
+      if (r.kind == systems::RecordKind::Furnace && aux_mode != nullptr) {
+        role.name += " of its own mode";
+        role.own_mode = aux_mode;
+        roles.push_back(role);
+      }
     }
-    const model::GeoRecordBlock& g = *k.geo;
-    const Offered units =
-        k.type == SystemType::GeoT
-            ? list_of<model::TUnitRec>([](const ModelState&) { return model::kTUnitFile; })
-            : kGeoUnits;
-    roles.insert(roles.end(), {{name + " unit", k.type, g.unit_id, units},
-                               {name + " auxiliary", k.type, g.aux_id, kFurnaces},
-                               {name + " auxiliary of no mode", k.type, g.aux_id, kFurnaces,
-                                "sample", &g.aux_mode},
-                               {name + " loop", k.type, g.loop_id, kLoops},
-                               {name + " soil", k.type, g.soil_id, kSoils},
-                               {name + " water heater", k.type, g.water_heater_id, kHeaters}});
-  }
+  };
+  for (const geo::GeoBlock* b : {&geo::kGeoABlock, &geo::kGeoBBlock, &geo::kGeoTBlock})
+    add(*b->kind, systems::geo_records(*b, {}), &b->aux_mode);
+  for (const systems::ConventionalBlock* b : {&systems::kHeatPumpBlock, &systems::kFurnaceBlock})
+    add(*b->kind, systems::conventional_records(*b, {}),
+        b == &systems::kHeatPumpBlock ? &kHeatPumpMode : nullptr);
   return roles;
 }
 
@@ -158,7 +163,8 @@ TEST_F(ShippedRecordsTest, NoRecordInAnyRolePrintsANegativeFigure) {
       for (const model::Int16 id : ids) {
         a.model.ProjectRec = project;
         role.id.set(a.model.ProjectRec, id);
-        if (role.mode_of_none != nullptr) role.mode_of_none->set(a.model.ProjectRec, -1);
+        if (role.own_mode != nullptr)
+          role.own_mode->set(a.model.ProjectRec, model::kAuxModeOfAppliance);
         a.run();
         EXPECT_THAT(negative_figures(a), ::testing::IsEmpty())
             << role.name << " " << id << (metric ? " metric" : "");

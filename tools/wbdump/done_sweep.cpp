@@ -10,6 +10,7 @@
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
 #include "model/catalogue/city_lists.h"
+#include "model/project/system_kinds.h"
 #include "model/text/ascii.h"
 #include "wbdump/repeat_check.h"
 #include "wbdump/sweep_houses.h"
@@ -67,8 +68,8 @@ void fill_columns(workbook::ProjectAnalysis& analysis, SweepSummary& sum, std::o
                          return a.percent() < b.percent();
                        });
   if (widest != fill.spans.end()) {
-    out << widest->percent() << " % " << widest->system << ' ' << widest->quantity << ' '
-        << widest->low << " to " << widest->high;
+    out << widest->percent() << " % " << model::system_kind(widest->system).title << ' '
+        << widest->quantity << ' ' << widest->low << " to " << widest->high;
   }
   out << '\t' << unsettled.size() << '\t';
   if (round > 0) {

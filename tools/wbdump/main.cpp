@@ -52,6 +52,7 @@
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
 #include "model/project/project_file.h"
+#include "model/project/system_kinds.h"
 #include "sheet/address.h"
 #include "wbdump/book_dump.h"
 #include "wbdump/done_sweep.h"
@@ -272,9 +273,9 @@ int main(int argc, char** argv) {
                 << (outcome.usable() ? "results usable" : "results unusable") << "\n";
       for (const std::string& line : outcome.problems()) std::cerr << "  " << line << "\n";
       for (const workbook::FigureSpan& span : outcome.fill.unsettled()) {
-        std::cerr << "uncertain: " << span.system << ' ' << span.quantity << ' ' << span.figure
-                  << ", between " << span.low << " and " << span.high << " (" << span.percent()
-                  << " %)\n";
+        std::cerr << "uncertain: " << model::system_kind(span.system).title << ' ' << span.quantity
+                  << ' ' << span.figure << ", between " << span.low << " and " << span.high << " ("
+                  << span.percent() << " %)\n";
       }
       for (const sheet::GroupReport& g : analysis.book.last_recalc().groups) {
         if (g.cycle_round == 0) continue;

@@ -51,7 +51,8 @@ std::optional<model::ProjectRec> widest_cycle_house(workbook::ProjectAnalysis& a
     if (outcome.fill.recalc.cycle_round() == 0) continue;
     double share = 0;
     for (const workbook::FigureSpan& span : outcome.fill.spans) {
-      if (span.system == "Geo A" && span.quantity == "heating cost" && span.figure > 0)
+      if (span.system == model::SystemType::GeoA && span.quantity == "heating cost" &&
+          span.figure > 0)
         share = (span.high - span.low) / span.figure;
     }
     if (share > widest_share) {

@@ -58,7 +58,7 @@ enum class RaiseInputs : bool { kNo, kYes };
 struct MinBackupOutcome {
   bool computed = false;  // false: a heating delta-T of 0 gives no minimum; nothing was changed
   // Blocks left as they were because their furnace was not found or has no efficiency.
-  std::vector<std::string_view> skipped_blocks;
+  std::vector<model::SystemType> skipped_blocks;
 };
 MinBackupOutcome Min_Backup(model::ModelState& model, model::LoadCalcState& loads,
                             RaiseInputs raise, std::span<const model::StoredFigure> kept_out);

@@ -42,7 +42,7 @@ MinBackupOutcome Min_Backup(model::ModelState& model, model::LoadCalcState& load
     const double efficiency = model.FurnaceRec.FullLoadEff.to_double();
     // A furnace that is not found, or whose efficiency is 0, gives no minimum for its block.
     if (!found || efficiency <= 0.0) {
-      outcome.skipped_blocks.push_back(block.name);
+      outcome.skipped_blocks.push_back(block.type);
       continue;
     }
     loads.MinInputCapacity = minimum_backup_input(loads, efficiency);

@@ -5,6 +5,7 @@
 
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
+#include "model/catalogue/record_words.h"
 #include "model/units/grouped_number.h"
 
 namespace pellavan::model {
@@ -39,9 +40,7 @@ std::string figure_text(double value) {
   return text;
 }
 
-std::string record_words(Int16 id) {
-  return std::string(kCityFile) + " Record " + std::to_string(id);
-}
+std::string city_words(Int16 id) { return record_words(kCityFile, id); }
 
 }  // namespace
 
@@ -51,10 +50,10 @@ std::string CityClimate::message() const {
     case ClimateFault::kNoCity:
       return "The Project's City is Not in the City File...Please Select a City";
     case ClimateFault::kNoHours:
-      return "The Project's City, " + record_words(id) +
+      return "The Project's City, " + city_words(id) +
              ", Holds No Weather Hours...Please Select Another City";
     case ClimateFault::kBeyondReason:
-      return "The Project's City, " + record_words(id) + ", Holds " + figure +
+      return "The Project's City, " + city_words(id) + ", Holds " + figure +
              ", Which Is Out of Range...Please Select Another City";
   }
   return {};
@@ -63,9 +62,10 @@ std::string CityClimate::message() const {
 std::string CityClimate::column_words() const {
   switch (fault) {
     case ClimateFault::kNone: return {};
-    case ClimateFault::kNoCity: return record_words(id) + " Is Missing";
-    case ClimateFault::kNoHours: return record_words(id) + " Holds No Weather Hours";
-    case ClimateFault::kBeyondReason: return record_words(id) + " Is Damaged";
+    case ClimateFault::kNoCity: return record_fault_words(kCityFile, id, RecordFault::kMissing);
+    case ClimateFault::kNoHours: return city_words(id) + " Holds No Weather Hours";
+    case ClimateFault::kBeyondReason:
+      return record_fault_words(kCityFile, id, RecordFault::kDamaged);
   }
   return {};
 }

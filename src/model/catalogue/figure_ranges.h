@@ -13,6 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/records/fuel_type.h"
+#include "model/records/loop_u_value.h"
+
 namespace pellavan::model {
 
 enum class FigureKind : std::uint8_t {
@@ -72,10 +75,10 @@ using K = FigureKind;
 
 inline constexpr KindRange kKindRanges[] = {
     {K::kAnyFigure, {-1e7, 1e7}},  // beyond it the workbook prints figures of no building
-    {K::kFuelType, {1, 4}},        // natural gas, propane, oil, electricity
-    {K::kAddOnMode, {-32768, 1}},  // negative none, 0 supplements, 1 overrides
-    {K::kSoilId, {1, 15}},         // the soil's U value in its loop
-    {K::kHeatContent, {1, 0}},     // none: stands for the kind of the record's fuel
+    {K::kFuelType, {kNaturalGas, kElectricity}},
+    {K::kAddOnMode, {-32768, 1}},                 // negative none, 0 supplements, 1 overrides
+    {K::kSoilId, {1, kSoilIds}},                  // the soil's U value in its loop
+    {K::kHeatContent, {1, 0}},                    // none: stands for the kind of the record's fuel
     {K::kGasHeatContent, {80'000, 120'000}},      // per Ccf; 100,000 a therm
     {K::kPropaneHeatContent, {80'000, 100'000}},  // per gallon; about 91,500
     {K::kOilHeatContent, {120'000, 160'000}},     // per gallon; No. 2 oil about 138,500
@@ -119,14 +122,14 @@ static_assert(rows_in_kind_order(), "one row for each kind, in the order of the 
   return detail::kKindRanges[static_cast<std::size_t>(kind)].range;
 }
 
-// The kind of the heat content of a fuel (FuelType 1..4); kHeatContent, which holds no figure,
-// for a code of no fuel.
+// The kind of the heat content of a fuel (FuelType); kHeatContent, which holds no figure, for a
+// code of no fuel.
 [[nodiscard]] constexpr FigureKind heat_content_of_fuel(double fuel_type) {
-  constexpr std::array<FigureKind, 4> kFuels = {
+  constexpr std::array<FigureKind, kElectricity - kNaturalGas + 1> kFuels = {
       FigureKind::kGasHeatContent, FigureKind::kPropaneHeatContent, FigureKind::kOilHeatContent,
-      FigureKind::kElectricHeatContent};
+      FigureKind::kElectricHeatContent};  // from kNaturalGas on
   if (!range_of(FigureKind::kFuelType).holds(fuel_type)) return FigureKind::kHeatContent;
-  return kFuels[static_cast<std::size_t>(fuel_type) - 1];
+  return kFuels[static_cast<std::size_t>(fuel_type) - static_cast<std::size_t>(kNaturalGas)];
 }
 
 }  // namespace pellavan::model

@@ -20,13 +20,6 @@ namespace pellavan::model {
 
 namespace detail {
 
-template <class R>
-const FieldFigure* field_figure(std::string_view field, int element) {
-  for (const FieldFigure& f : kFieldFigures<R>)
-    if (f.covers(field, element)) return &f;
-  return nullptr;
-}
-
 // The rows of kFieldFigures<R> of each field of R, in the order R::visit_fields visits them:
 // found once, so that a record's scan compares no names.
 template <class R>
@@ -86,12 +79,6 @@ template <Record R>
   if constexpr (requires { rec.FuelType; })
     if (f->kind == FigureKind::kHeatContent) return range_of(heat_content_of_fuel(rec.FuelType));
   return range_of(f->kind);
-}
-
-// The range of a figure of the record by its field. `element` is 0 for a scalar field.
-template <Record R>
-[[nodiscard]] FigureRange figure_range(const R& rec, std::string_view field, int element) {
-  return figure_range(rec, detail::field_figure<R>(field, element));
 }
 
 template <Record R>

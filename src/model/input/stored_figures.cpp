@@ -33,10 +33,6 @@ bool takes_an(const std::string& words) {
   return c == 'A' || c == 'E' || c == 'I' || c == 'O';
 }
 
-const char* fault_words(RecordFault fault) {
-  return fault == RecordFault::kDamaged ? "Damaged" : "Missing";
-}
-
 bool same_field(NumberField<ProjectRec> a, NumberField<ProjectRec> b) {
   return a.get != nullptr && a.get == b.get;
 }
@@ -86,8 +82,8 @@ std::string sentence(const StoredFigure& /*f*/, const CityClimate& climate) {
 std::string in_column(const StoredFigure& f, const RefusedValue& /*refused*/) {
   return f.words + " Out of Range";
 }
-std::string in_column(const StoredFigure& f, const RecordAtFault& record) {
-  return f.words + " Is " + fault_words(record.fault);
+std::string in_column(const StoredFigure& /*f*/, const RecordAtFault& record) {
+  return record_fault_words(record.file, record.id, record.fault);
 }
 std::string in_column(const StoredFigure& /*f*/, const CityClimate& climate) {
   return climate.column_words();
@@ -103,15 +99,11 @@ std::string StoredFigure::column_words() const {
   return std::visit([this](const auto& k) { return in_column(*this, k); }, kind);
 }
 
-std::string damaged_record_words(std::string_view file, Int16 id) {
-  return record_at_fault(RecordFault::kDamaged, SystemType::NoSystem, "", file, id).column_words();
-}
-
 StoredFigure record_at_fault(RecordFault fault, SystemType system, const char* window,
                              std::string_view file, Int16 id) {
   return {.system = system,
           .window = window,
-          .words = std::string(file) + " Record " + std::to_string(id),
+          .words = record_words(file, id),
           .kind = RecordAtFault{.fault = fault, .file = std::string(file), .id = id}};
 }
 

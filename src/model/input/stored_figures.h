@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/catalogue/city_climate.h"
+#include "model/catalogue/record_words.h"
 #include "model/input/range_check.h"
 #include "model/input/record_field.h"
 #include "model/project/system_type.h"
@@ -26,13 +27,6 @@
 #include "model/records/project_rec.h"
 
 namespace pellavan::model {
-
-// What is wrong with a catalogue record a system rests on.
-enum class RecordFault : std::uint8_t {
-  kNone,     // nothing: the analysis runs on it
-  kDamaged,  // it holds figures no unit can have
-  kMissing,  // its catalogue has no whole record of that id
-};
 
 // A figure of the project its window would refuse.
 struct RefusedValue {
@@ -70,12 +64,10 @@ struct StoredFigure {
   [[nodiscard]] bool is_record(std::string_view of_file, Int16 of_id) const;
 };
 
-// A catalogue record of that file and id that the analysis cannot run on, and how the Project
-// Report and the windows name it: "UnitData.CEA Record 11 Is Damaged", "LoopData.CEA Record 77
-// Is Missing".
+// A catalogue record of that file and id that the analysis cannot run on; the Project Report and
+// the windows name it by record_fault_words.
 [[nodiscard]] StoredFigure record_at_fault(RecordFault fault, SystemType system, const char* window,
                                            std::string_view file, Int16 id);
-[[nodiscard]] std::string damaged_record_words(std::string_view file, Int16 id);
 
 // The figures found with the climate of the project's city told first, where the analysis cannot
 // run on it (a city is corrected in the project-information window).

@@ -117,10 +117,10 @@ struct ReportZooms {
 
 struct SystemKind {
   SystemType type = SystemType::NoSystem;
-  std::string_view name;  // "GeoA": how messages about the system name it
-  const char* caption = "";
-  // "Geo A": how the program's messages name the system and its window, and the Project Report
-  // a column it keeps out.
+  const char* caption = "";  // the caption of its window
+  // "Geo A", "Heat Pump", "Furnace/Boiler": the system's name wherever the program names it, in
+  // the messages of its refused figures and records, the findings and warnings of a fill, the
+  // notes of the printed pages and the Project Report's row of a system kept out.
   const char* title = "";
   int input_sheet = 0;    // the sheet the system's inputs are written to and its bins computed on
   int summary_sheet = 0;  // the sheet of its summary report, whose results the fill compares
@@ -231,7 +231,6 @@ inline constexpr ConventionalRecordBlock kFurnaceRecord{
 // In the order of kChosenKinds.
 inline constexpr std::array<SystemKind, 5> kSystemKinds = {{
     {.type = SystemType::GeoA,
-     .name = "GeoA",
      .caption = "Pellavan A",
      .title = "Geo A",
      .input_sheet = kGeoASheet,
@@ -246,7 +245,6 @@ inline constexpr std::array<SystemKind, 5> kSystemKinds = {{
      .backup_input = kGeoARecord.aux_input,
      .geo = &kGeoARecord},
     {.type = SystemType::GeoB,
-     .name = "GeoB",
      .caption = "Pellavan B",
      .title = "Geo B",
      .input_sheet = kGeoBSheet,
@@ -261,7 +259,6 @@ inline constexpr std::array<SystemKind, 5> kSystemKinds = {{
      .backup_input = kGeoBRecord.aux_input,
      .geo = &kGeoBRecord},
     {.type = SystemType::GeoT,
-     .name = "GeoT",
      .caption = "Pellavan T",
      .title = "Geo T",
      .input_sheet = kGeoTSheet,
@@ -275,7 +272,6 @@ inline constexpr std::array<SystemKind, 5> kSystemKinds = {{
      .backup_input = kGeoTRecord.aux_input,
      .geo = &kGeoTRecord},
     {.type = SystemType::Elec,
-     .name = "HeatPump",
      .caption = "Heat Pump",
      .title = "Heat Pump",
      .input_sheet = kAirToAirSheet,
@@ -290,7 +286,6 @@ inline constexpr std::array<SystemKind, 5> kSystemKinds = {{
      .backup_input = kHeatPumpRecord.input,
      .conventional = &kHeatPumpRecord},
     {.type = SystemType::Fossil,
-     .name = "Furnace",
      .caption = "Furnace / Boiler",
      .title = "Furnace/Boiler",
      .input_sheet = kFurnaceSheet,

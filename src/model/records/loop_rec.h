@@ -1,7 +1,7 @@
 #pragma once
 // LoopRec: one ground loop of "LoopData.CEA" or its metric twin "LoopDataM.CEA", 704 bytes.
-// Id 10 is well water. UValue is indexed by soil id, or soil id + 15 for a loop/well hybrid;
-// read it through loop_u_value() (loop_u_value.h), which refuses indices outside the array.
+// Id 10 is well water. UValue is indexed by soil id, or by soil id + kSoilIds for a loop/well
+// hybrid; read it through loop_u_value() (loop_u_value.h), which refuses indices outside the array.
 
 #include "model/record/record_layout.h"
 

@@ -8,6 +8,7 @@
 #include "model/catalogue/catalogue_readers.h"
 #include "model/catalogue/catalogue_scan.h"
 #include "model/project/aux_mode.h"
+#include "model/records/fuel_type.h"
 #include "model/units/number_text.h"
 #include "model/units/rounding.h"
 #include "platform/catalogue_lists.h"
@@ -45,7 +46,8 @@ HeatPumpWindow::HeatPumpWindow(program_state::AppState& state, QWidget* parent)
 
 void HeatPumpWindow::Form_Load() {
   auto& m = model();
-  fill_fixed(form()[ComboAuxHeat], {{"Override Heat Pump", 1}, {"Supplement Heat Pump", 0}});
+  fill_fixed(form()[ComboAuxHeat], {{"Override Heat Pump", model::kOverrideHeatPump},
+                                    {"Supplement Heat Pump", model::kSupplementHeatPump}});
   fill_lists(offered<model::AirHPRec>(m.edition().air_hp_file));
   const bool vspd = m.FurnaceRec.IcmFanFlag.to_double() == 1.0;
   form()[kEquipment.textCoilQuality]->setText(
@@ -76,7 +78,8 @@ void HeatPumpWindow::Form_Activate() {
     form()[ComboAuxHeat]->setCurrentIndex(-1);
   } else {
     r.HeatPump_AuxMode = *mode;
-    if (*mode >= 0) platform::select_id(form()[ComboAuxHeat], static_cast<model::Int16>(*mode));
+    if (const auto entry = model::listed_aux_mode(*mode))
+      platform::select_id(form()[ComboAuxHeat], static_cast<model::Int16>(*entry));
   }
   form()[Lab10]->setText(celsius_display() ? QStringLiteral("Deg C") : QStringLiteral("Degrees F"));
   finish_restore(kEquipment.txtAA95cap, kEquipment.cooling);
@@ -85,7 +88,8 @@ void HeatPumpWindow::Form_Activate() {
 // The furnace's own operation mode, and the caption of its fan's coil combinations.
 void HeatPumpWindow::furnace_chosen() {
   const auto& furnace = model().FurnaceRec;
-  if (furnace.AddOnMode >= 0) platform::select_id(form()[ComboAuxHeat], furnace.AddOnMode);
+  if (const auto own = model::listed_aux_mode(furnace.AddOnMode))
+    platform::select_id(form()[ComboAuxHeat], static_cast<model::Int16>(*own));
   form()[kEquipment.textCoilQuality]->setText(
       QString::fromUtf8(furnace.IcmFanFlag.to_double() == 1.0 ? kVspdCaption : kStdCaption));
 }
@@ -147,13 +151,13 @@ void HeatPumpWindow::Test_Data() {
   model::Load_FossilRecord(m);
   GetAirToAirData();
   const bool standard_fan = m.FurnaceRec.IcmFanFlag.to_double() == 0.0;
-  const bool override_mode = rec().HeatPump_AuxMode == 1;
+  const bool override_mode = rec().HeatPump_AuxMode == model::kOverrideHeatPump;
   if (standard_fan && m.AirHPRec.VarSpeedFlag == 1 && override_mode) {
     refuse(QStringLiteral("Variable speed fans are required with variable-speed heat pumps"));
     return;
   }
   if (standard_fan && override_mode &&
-      (m.AirHPRec.TwoStageFlag.to_double() == 1.0 || m.FurnaceRec.FuelType == 4))
+      (m.AirHPRec.TwoStageFlag.to_double() == 1.0 || m.FurnaceRec.FuelType == model::kElectricity))
     platform::message_box(
         this, QStringLiteral("Variable speed fans are recommended with 2-stage heat pumps"));
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/catalogue/record_words.h"
 #include "model/input/stored_figures.h"
 #include "model/project/comparison_columns.h"
 #include "model/text/ascii.h"
@@ -11,7 +12,8 @@ namespace pellavan::geo {
 std::string unit_data_refusal(model::CatalogueLookup lookup, std::string_view file,
                               model::Int16 id) {
   if (lookup == model::CatalogueLookup::kFound) return {};
-  if (lookup == model::CatalogueLookup::kDamaged) return model::damaged_record_words(file, id);
+  if (lookup == model::CatalogueLookup::kDamaged)
+    return model::record_fault_words(file, id, model::RecordFault::kDamaged);
   return "Unit Data Not Found";
 }
 

@@ -18,7 +18,7 @@ double one_decimal(double v) { return std::round(v * 10.0) / 10.0; }
 // A kW figure as the window shows it, "#.0".
 double shown_kw(double kw) { return model::Val(model::format_fixed(kw, 1, false)); }
 
-constexpr auto kGeoARows = geo_rows({}, kGeoABlock);
+constexpr auto kGeoARows = geo_a_rows({}, kGeoABlock);
 constexpr auto kGeoBRows = geo_rows({}, kGeoBBlock);
 constexpr auto kGeoTRows = geo_rows({}, kGeoTBlock);
 
@@ -26,7 +26,8 @@ constexpr auto kGeoTRows = geo_rows({}, kGeoTBlock);
 
 std::span<const model::RangeCheck> geo_checks(const GeoBlock& block) {
   if (&block == &kGeoTBlock) return kGeoTRows;
-  return &block == &kGeoBBlock ? std::span(kGeoBRows) : std::span(kGeoARows);
+  if (&block == &kGeoBBlock) return kGeoBRows;
+  return kGeoARows;
 }
 
 double GeoCheckValues::value(const RangeCheck& row, model::Display display) const {

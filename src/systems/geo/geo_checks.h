@@ -10,6 +10,7 @@
 // names the box it checks: a refusal gives that box the focus, and a box whose text shows no
 // number is refused by its first row that applies.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -48,6 +49,7 @@ enum GeoBound { kMinimumInput = 1 };
 // The boxes of one window the rows name; Geo A adds its second unit's quantity.
 struct GeoBoxes {
   model::ControlRef tons, depth, bore, input, min_temp, max_temp;
+  model::ControlRef second_unit = {};
 };
 
 // The smallest bore stored from a 15 m entry (49 ft), in metres.
@@ -190,20 +192,16 @@ inline constexpr double kShallowestMetricVertical = 7.6;
           .words = "Second Unit Quantity"};
 }
 
-// Geo T's quantity: any above 0 up to 99, in place of the first row.
-[[nodiscard]] constexpr model::RangeCheck geo_t_quantity_row(model::ControlRef box,
-                                                             const GeoBlock& block) {
-  return {.name = "quantity",
-          .field = block.tons,
-          .value = kTons,
-          .when = kUnitShown,
-          .imperial = {.low = 0, .high = 99, .above_low = true},
-          .text = "Tons Outside of Valid Range of .1 - 99",
-          .focus = box,
-          .words = "Unit Quantity"};
+// Geo A's rows: the block's, then its second unit's quantity.
+[[nodiscard]] constexpr std::array<model::RangeCheck, 12> geo_a_rows(const GeoBoxes& b,
+                                                                     const GeoBlock& block) {
+  std::array<model::RangeCheck, 12> rows{};
+  std::ranges::copy(geo_rows(b, block), rows.begin());
+  rows.back() = second_unit_row(b.second_unit);
+  return rows;
 }
 
-// The block's rows without boxes.
+// The block's rows without boxes, as its window runs them (Geo A's with its second unit's).
 [[nodiscard]] std::span<const model::RangeCheck> geo_checks(const GeoBlock& block);
 
 // The types of the units chosen, which show their quantities or hide them; 0 for none. Geo A's

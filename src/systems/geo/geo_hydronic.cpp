@@ -36,10 +36,10 @@ void GeoWindow::drop_full_hot_water_heater() {
 }
 
 int GeoWindow::current_mode() const {
-  if (!hydronic()) return 0;
+  if (!hydronic()) return model::kNoHydronicMode;
   for (std::size_t i = 0; i < kHydronicModeHandles.size(); ++i)
     if (form()[kHydronicModeHandles[i]]->isChecked()) return kHydronicModeOptions[i].mode;
-  return 0;
+  return model::kNoHydronicMode;
 }
 
 bool GeoWindow::tandem_mode() const { return model::is_tandem_mode(current_mode()); }
@@ -137,25 +137,28 @@ bool GeoWindow::runs_stored_tandem() const {
 void GeoWindow::restore_hydronic_mode() {
   const model::ProjectRec& r = rec();
   const int mode = r.GeoA_HydronicMode;
+  const std::optional<std::size_t> option = option_of_mode(mode);
   const bool hydronic_unit = !form()[frmHydroHybrid]->isHidden();
   if (runs_stored_tandem()) {
     form()[frmHydroHybrid]->show();
     form()[cmdHydroHelp]->show();
     form()[ComboUnit3]->show();
     second_unit_quantity(false);
-    form()[mode == 2 ? optHydroHybrid2 : optHydroHybrid3]->setChecked(true);
+    form()[kHydronicModeHandles[*option]]->setChecked(true);
     platform::set_text(form()[txtHybridUqty],
                        QString::number(r.GeoA_Unit2Tons.to_double(), 'g', 15));
-    full_hot_water_ = mode == 2 ? 1 : 0;
+    full_hot_water_ = mode == model::kTandemFullHotWater ? 1 : 0;
   } else {
     form()[lblHybridTons]->hide();
     form()[txtHybridUqty]->hide();
     form()[c_.optHybrid2]->show();
-    if (hydronic_unit && mode == 1) form()[optHydroHybrid1]->setChecked(true);
-    if (hydronic_unit && mode == 4) form()[optGeoOnly]->setChecked(true);
-    if (hydronic_unit && mode != 1 && mode != 4)
-      for (const OptionHandle option : kHydronicModeHandles) clear_option(form()[option]);
-    full_hot_water_ = hydronic_unit && mode == 4 ? 1 : 0;
+    const bool stand_alone = hydronic_unit && option && !model::is_tandem_mode(mode);
+    if (stand_alone) {
+      form()[kHydronicModeHandles[*option]]->setChecked(true);
+    } else if (hydronic_unit) {
+      for (const OptionHandle handle : kHydronicModeHandles) clear_option(form()[handle]);
+    }
+    full_hot_water_ = stand_alone && mode == model::kStandAloneFullHotWater ? 1 : 0;
   }
   Load_WHList();
 }

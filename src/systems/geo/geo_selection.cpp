@@ -10,6 +10,7 @@
 
 #include "model/catalogue/catalogue_readers.h"
 #include "model/input/catalogue_list.h"
+#include "model/project/aux_mode.h"
 #include "model/units/number_text.h"
 #include "platform/catalogue_lists.h"
 #include "platform/designed_form.h"
@@ -33,7 +34,8 @@ void GeoWindow::fill_lists() {
   const bool show_inactive = state_.DealerRec.HideInactive == 0;
   const auto& folder = m.program_folder;
   platform::fill_list(form()[c_.ComboAuxHeat],
-                      {{0, "Supplement Heat Pump", {}}, {1, "Override Heat Pump", {}}});
+                      {{model::kSupplementHeatPump, "Supplement Heat Pump", {}},
+                       {model::kOverrideHeatPump, "Override Heat Pump", {}}});
   platform::fill_list(form()[c_.comboUnit],
                       model::catalogue_list<model::GeoUnitRec>(
                           m.data_files, folder, m.edition().unit_file, show_inactive),
@@ -256,7 +258,8 @@ void GeoWindow::ComboFurnace_Click() {
       if (typed < minimum) platform::set_text(input, QString::number(minimum));
     }
   }
-  if (heater.AddOnMode >= 0) choose_id(c_.ComboAuxHeat, heater.AddOnMode);
+  if (const auto own = model::listed_aux_mode(heater.AddOnMode))
+    choose_id(c_.ComboAuxHeat, static_cast<model::Int16>(*own));
   Furnace_Pic();
   change_test_name(c_.ComboFurnace, block_.aux_name);
 }

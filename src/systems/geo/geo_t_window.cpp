@@ -16,6 +16,7 @@
 #include "model/catalogue/catalogue_readers.h"
 #include "model/input/catalogue_list.h"
 #include "model/input/unit_binding.h"
+#include "model/project/aux_mode.h"
 #include "platform/catalogue_lists.h"
 #include "platform/control_widgets.h"
 #include "platform/designed_form.h"
@@ -69,7 +70,8 @@ void GeoTWindow::fill_lists() {
   model::ModelState& m = state_.model;
   const bool show_inactive = state_.DealerRec.HideInactive == 0;
   const auto& folder = m.program_folder;
-  platform::fill_list(form()[c_.ComboAuxHeat], {{0, "Supplement Heat Pump", {}}});
+  platform::fill_list(form()[c_.ComboAuxHeat],
+                      {{model::kSupplementHeatPump, "Supplement Heat Pump", {}}});
   platform::fill_list(form()[c_.comboUnit],
                       model::catalogue_list<model::TUnitRec>(m.data_files, folder,
                                                              model::kTUnitFile, show_inactive),

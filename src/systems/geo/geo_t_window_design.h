@@ -45,12 +45,8 @@ inline constexpr ButtonHandle BtnOp{kGeoTControls, "BtnOp"};
 
 inline constexpr auto kGeoTUnits = geo_units(kGeoTHandles, kGeoTBlock, 81, kGeoTBlock.input_slot);
 
-// Geo T's checks: its quantity refuses only 0 and less, then the shared geothermal rows.
 inline constexpr auto kGeoTChecks = geo_rows(geo_boxes(kGeoTHandles), kGeoTBlock);
-inline constexpr model::RangeCheck kGeoTQuantityRow[] = {
-    geo_t_quantity_row(kGeoTHandles.txtUqty.ref, kGeoTBlock)};
-inline constexpr model::CheckTable kGeoTCheckTables[] = {
-    {"Geo T quantity", kGeoTQuantityRow}, {"geothermal checks", std::span(kGeoTChecks).subspan(1)}};
+inline constexpr model::CheckTable kGeoTCheckTables[] = {{"geothermal checks", kGeoTChecks}};
 
 inline constexpr platform::WindowDesign kGeoTDesign{.name = "Form18",
                                                     .caption = "Pellavan T",

@@ -222,7 +222,8 @@ void GeoWindow::Form_Activate() {
     form()[c_.ComboAuxHeat]->setCurrentIndex(-1);
   } else {
     block_.aux_mode.set(r, *mode);
-    if (*mode >= 0) choose_id(c_.ComboAuxHeat, static_cast<model::Int16>(*mode));
+    if (const auto entry = model::listed_aux_mode(*mode))
+      choose_id(c_.ComboAuxHeat, static_cast<model::Int16>(*entry));
   }
   platform::show_units(form(), design().units, r, state_.model.MetricFlag, state_.memos);
   form()[block_.loop_hybrid.get(r) == 1 ? c_.optHybrid1 : c_.optHybrid2]->setChecked(true);

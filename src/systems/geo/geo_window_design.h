@@ -401,13 +401,14 @@ inline constexpr auto kGeoAUnits =
 inline constexpr auto kGeoBUnits = geo_units(kGeoBHandles, kGeoBBlock, 71, kGeoBBlock.input_slot);
 
 // The boxes the checks name.
-[[nodiscard]] constexpr GeoBoxes geo_boxes(const GeoControls& h) {
-  return {h.txtUqty.ref,     h.txtDpth.ref,   h.txtTrBor.ref,
-          h.txtInputCap.ref, h.txtGeoMin.ref, h.TxtGeoMax.ref};
+[[nodiscard]] constexpr GeoBoxes geo_boxes(const GeoControls& h,
+                                           model::ControlRef second_unit = {}) {
+  return {h.txtUqty.ref,   h.txtDpth.ref,   h.txtTrBor.ref, h.txtInputCap.ref,
+          h.txtGeoMin.ref, h.TxtGeoMax.ref, second_unit};
 }
 
-inline constexpr auto kGeoAChecks = joined(geo_rows(geo_boxes(kGeoAHandles), kGeoABlock),
-                                           std::array{second_unit_row(txtHybridUqty.ref)});
+inline constexpr auto kGeoAChecks =
+    geo_a_rows(geo_boxes(kGeoAHandles, txtHybridUqty.ref), kGeoABlock);
 inline constexpr auto kGeoBChecks = geo_rows(geo_boxes(kGeoBHandles), kGeoBBlock);
 inline constexpr model::CheckTable kGeoACheckTables[] = {{"geothermal checks", kGeoAChecks}};
 inline constexpr model::CheckTable kGeoBCheckTables[] = {{"geothermal checks", kGeoBChecks}};

@@ -2,7 +2,11 @@
 // Geo A's hydronic applications: each option of the window's "Hydronic Application" frame and
 // the mode it stores, in the order the window tells the mode of the option set.
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
+
+#include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
 
@@ -11,6 +15,17 @@ struct HydronicModeOption {
   int mode;
 };
 inline constexpr HydronicModeOption kHydronicModeOptions[] = {
-    {"optHydroHybrid1", 1}, {"optHydroHybrid2", 2}, {"optHydroHybrid3", 3}, {"optGeoOnly", 4}};
+    {"optHydroHybrid1", model::kStandAlone},
+    {"optHydroHybrid2", model::kTandemFullHotWater},
+    {"optHydroHybrid3", model::kTandemDuctedGhp},
+    {"optGeoOnly", model::kStandAloneFullHotWater}};
+
+// The place in kHydronicModeOptions of the option that stores `mode`; none for a mode no option
+// stores.
+[[nodiscard]] constexpr std::optional<std::size_t> option_of_mode(int mode) {
+  for (std::size_t i = 0; i < std::size(kHydronicModeOptions); ++i)
+    if (kHydronicModeOptions[i].mode == mode) return i;
+  return std::nullopt;
+}
 
 }  // namespace pellavan::geo

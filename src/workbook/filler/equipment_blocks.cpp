@@ -1,10 +1,17 @@
 #include "workbook/filler/equipment_blocks.h"
 
-#include <algorithm>
-
 #include "workbook/filler/cell_writes.h"
 
 namespace pellavan::workbook {
+
+void repair_aux_mode(FillContext& ctx, const model::NumberField<model::ProjectRec>& field,
+                     const model::FurnaceRec& appliance) {
+  const auto stored = static_cast<model::Int32>(field.get(ctx.inputs()));
+  // A stand-in's repair is not kept (FillContext::repair): its sheet runs the emptied record's.
+  const std::optional<model::Int32> mode =
+      model::restored_aux_mode(stored, false, appliance.AddOnMode);
+  if (mode && *mode != stored) ctx.repair(field, *mode);
+}
 
 void put_furnace_block(FillContext& ctx, int first_row, int col, model::Int32 input,
                        const model::FurnaceRec& furnace, model::Int32 mode) {
@@ -21,9 +28,7 @@ void put_furnace_block(FillContext& ctx, int first_row, int col, model::Int32 in
   put(ctx, CellAt(r + 9, col), furnace.CycFactor2);
   put(ctx, CellAt(r + 10, col), furnace.CycFactor3);
   put(ctx, CellAt(r + 11, col), furnace.CycAdjust);
-  // A negative mode (none) supplements with no blower of the appliance: the sheets multiply run
-  // times and blower power by the mode.
-  put(ctx, CellAt(r + 12, col), std::max(mode, model::Int32{0}));
+  put(ctx, CellAt(r + 12, col), model::running_aux_mode(mode));
   const int low = col + 1;
   put(ctx, CellAt(r + 5, low), furnace.IcmFanFlag);
   put(ctx, CellAt(r + 4, low), furnace.TwoStageFlag);

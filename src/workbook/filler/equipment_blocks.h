@@ -10,17 +10,15 @@
 
 namespace pellavan::workbook {
 
-// The mode that model::kAuxModeOfAppliance stands for in the sheets: the appliance's own add-on
-// mode. An appliance without a default of its own (a negative mode) supplements: the sheets
-// multiply run times and blower power by the mode, so a negative one would give run times above 1.
-inline model::Int32 appliance_aux_mode(const model::FurnaceRec& appliance) {
-  return appliance.AddOnMode < 0 ? 0 : appliance.AddOnMode;
-}
+// A block's auxiliary mode `field` of model::kAuxModeOfAppliance repaired to the mode of the
+// appliance just read (model::restored_aux_mode), as a window's restore leaves it.
+void repair_aux_mode(FillContext& ctx, const model::NumberField<model::ProjectRec>& field,
+                     const model::FurnaceRec& appliance);
 
 // Thirteen rows from `first_row` down the value column `col`: the input capacity, type, style,
 // AFUE, full-load efficiency, auxiliary kW, fuel type, fuel Btu, the three cycling factors, the
-// cycling adjustment and `mode` (the project's auxiliary mode, or the record's add-on value; a
-// negative one, none, as 0);
+// cycling adjustment and `mode` (the project's auxiliary mode, or the record's add-on value) as
+// it runs (model::running_aux_mode);
 // in the column to its right, rows 2 to 6 of the block, the low-stage values: capacity ratio,
 // air-flow ratio, auxiliary kW, the two-stage flag and the ICM blower flag. Written in that
 // order, the column to the right from the ICM flag upwards.

@@ -71,9 +71,8 @@ void fill_air_to_air(FillContext& ctx) {
   reread_furnace(ctx, p.HeatPump_BackupId);
   reread_water_heater(ctx, p.HeatPump_WaterHeaterId);
   // The project keeps the backup's own mode from now on; a later save stores it.
-  if (p.HeatPump_AuxMode == model::kAuxModeOfAppliance)
-    ctx.repair(model::number_field<&model::ProjectRec::HeatPump_AuxMode>(),
-               appliance_aux_mode(ctx.model.FurnaceRec));
+  repair_aux_mode(ctx, model::number_field<&model::ProjectRec::HeatPump_AuxMode>(),
+                  ctx.model.FurnaceRec);
 
   put_furnace_block(ctx, 4, 2, p.HeatPump_BackupInput, ctx.model.FurnaceRec,
                     p.HeatPump_AuxMode);  // B4

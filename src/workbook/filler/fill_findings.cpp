@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/project/system_kinds.h"
+
 namespace pellavan::workbook {
 
 namespace {
@@ -11,6 +13,11 @@ std::string short_number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
   return text;
+}
+
+// Whose figure it is.
+std::string whose(model::SystemType system) {
+  return system == model::SystemType::NoSystem ? "Building" : model::system_kind(system).title;
 }
 
 // Where the workbook holds a figure, after its words, for support.
@@ -38,12 +45,12 @@ std::string describe(const CatalogueProblem& problem) {
 
 std::string describe(const ResultProblem& problem) {
   const std::string held = problem.text.empty() ? "nothing" : "\"" + problem.text + "\"";
-  return std::string(problem.system) + " " + std::string(problem.quantity) + " holds " + held +
+  return whose(problem.system) + " " + std::string(problem.quantity) + " holds " + held +
          ", no number" + where(problem.sheet, problem.cell);
 }
 
 std::string describe(const RangeProblem& problem) {
-  std::string line = std::string(problem.system) + " " + std::string(problem.quantity);
+  std::string line = whose(problem.system) + " " + std::string(problem.quantity);
   const std::string at = where(problem.sheet, problem.cell);
   if (std::isnan(problem.figure)) return line + " holds \"" + problem.text + "\", no number" + at;
   line += " \"" + problem.text + "\"";

@@ -24,7 +24,7 @@ struct CatalogueProblem {
 
 // A result cell that held no number: an error value, a text, a truth value or nothing.
 struct ResultProblem {
-  std::string_view system;    // "Geo A"
+  model::SystemType system = model::SystemType::NoSystem;
   std::string_view quantity;  // "heating cost"
   std::string sheet;
   std::string_view cell;
@@ -33,7 +33,7 @@ struct ResultProblem {
 
 // A result of a compared system outside its physical range, or no number at all.
 struct RangeProblem {
-  std::string_view system;  // "Geo A"
+  model::SystemType system = model::SystemType::NoSystem;  // NoSystem: the building's
   std::string sheet;
   std::string_view cell;
   std::string_view quantity;  // "cooling cost"
@@ -44,9 +44,10 @@ struct RangeProblem {
   double high = 0;
 };
 
-// One line for each, in the words the program shows: the system and the figure in words first,
-// then where the workbook holds it ("Geo A heating cost holds "#DIV/0!", no number (GAS!N23)");
-// a record by its catalogue ("Geo A: FossData.CEA has no record 77").
+// One line for each, in the words the program shows: the system (its title, "Building" for the
+// building's) and the figure in words first, then where the workbook holds it ("Geo A heating cost
+// holds "#DIV/0!", no number (GAS!N23)"); a record by its catalogue ("Geo A: FossData.CEA has no
+// record 77").
 std::string describe(const CatalogueProblem& problem);
 std::string describe(const ResultProblem& problem);
 std::string describe(const RangeProblem& problem);

@@ -50,7 +50,6 @@ void fill_geo_a(FillContext& ctx) {
   put_unit(ctx, block);
   put_loop_and_soil(ctx, block, kGeoABLoopColumn);
   put(ctx, "F21", static_cast<model::Int16>(tandem ? 1 : 0));
-  repair_aux_mode(ctx, block, ctx.model.FurnaceRec);
   put_auxiliary_heat(ctx, block, kGeoABEquipmentColumn);
   put_water_heater(ctx, kGeoABEquipmentColumn);
   put_second_unit(ctx, tandem);

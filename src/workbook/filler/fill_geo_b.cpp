@@ -11,7 +11,6 @@ void fill_geo_b(FillContext& ctx) {
   (void)reread_geo_records(ctx, block);
   put_unit(ctx, block);
   put_loop_and_soil(ctx, block, kGeoABLoopColumn);
-  repair_aux_mode(ctx, block, ctx.model.FurnaceRec);
   put_auxiliary_heat(ctx, block, kGeoABEquipmentColumn);
   put_water_heater(ctx, kGeoABEquipmentColumn);
 }

@@ -124,17 +124,16 @@ std::vector<FigureSpan> FillOutcome::unsettled() const {
 
 FillOutcome FillOutcome::concerning(model::SystemType system) const {
   FillOutcome own = *this;
-  const std::string_view name = system_name(system);
-  const auto others = [&](std::string_view of) { return of != name && of != "Building"; };
-  std::erase_if(own.refused_figures, [&](const model::StoredFigure& f) {
-    return f.system != model::SystemType::NoSystem && f.system != system;
-  });
-  std::erase_if(own.catalogue_problems, [&](const CatalogueProblem& p) {
-    return p.system != model::SystemType::NoSystem && p.system != system;
-  });
+  const auto others = [&](model::SystemType of) {
+    return of != model::SystemType::NoSystem && of != system;
+  };
+  std::erase_if(own.refused_figures,
+                [&](const model::StoredFigure& f) { return others(f.system); });
+  std::erase_if(own.catalogue_problems,
+                [&](const CatalogueProblem& p) { return others(p.system); });
   std::erase_if(own.unusable_results, [&](const ResultProblem& p) { return others(p.system); });
   std::erase_if(own.out_of_range, [&](const RangeProblem& p) { return others(p.system); });
-  std::erase_if(own.spans, [&](const FigureSpan& s) { return s.type != system; });
+  std::erase_if(own.spans, [&](const FigureSpan& s) { return s.system != system; });
   return own;
 }
 

@@ -4,6 +4,7 @@
 
 #include "loads/calc/load_calculation.h"
 #include "model/input/geo_inputs.h"
+#include "model/records/fuel_type.h"
 #include "model/records/loop_u_value.h"
 #include "workbook/filler/catalogue_rereads.h"
 #include "workbook/filler/cell_writes.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kPerfCount = 46;
 constexpr int kAuxiliaryHeatRow = 6;
 constexpr int kWaterHeaterRow = 23;
-constexpr model::Int16 kElectricFuel = 4;
 
 bool is_pond_loop(const model::LoopRec& loop) {
   return trimmed_text(loop.Name).starts_with("Pond");
@@ -124,11 +124,6 @@ void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col) {
   block.put(ctx, {20, col}, &model::GeoRecordBlock::loop_hybrid);
 }
 
-void repair_aux_mode(FillContext& ctx, const GeoSheetBlock& block, const model::FurnaceRec& aux) {
-  if (block.at<model::Int32>(&model::GeoRecordBlock::aux_mode) == model::kAuxModeOfAppliance)
-    ctx.repair(block.fields.aux_mode, appliance_aux_mode(aux));
-}
-
 namespace {
 
 // An electric auxiliary, whose input no window asks, has the building's minimum: the size the
@@ -137,7 +132,7 @@ model::Int32 auxiliary_input(const FillContext& ctx, const GeoSheetBlock& block,
                              const model::FurnaceRec& aux) {
   const model::Int32 stored = block.at<model::Int32>(&model::GeoRecordBlock::aux_input);
   const double efficiency = aux.FullLoadEff.to_double();
-  if (aux.FuelType != kElectricFuel || efficiency <= 0.0) return stored;
+  if (aux.FuelType != model::kElectricity || efficiency <= 0.0) return stored;
   const model::Int32 minimum = loads::minimum_backup_input(ctx.loads, efficiency);
   return minimum > 0 ? minimum : stored;
 }
@@ -146,6 +141,7 @@ model::Int32 auxiliary_input(const FillContext& ctx, const GeoSheetBlock& block,
 
 void put_auxiliary_heat(FillContext& ctx, const GeoSheetBlock& block, int col) {
   const model::FurnaceRec& aux = ctx.model.FurnaceRec;
+  repair_aux_mode(ctx, block.fields.aux_mode, aux);
   put_furnace_block(ctx, kAuxiliaryHeatRow, col, auxiliary_input(ctx, block, aux), aux,
                     block.at<model::Int32>(&model::GeoRecordBlock::aux_mode));
 }

@@ -60,20 +60,17 @@ void put_unit(FillContext& ctx, const GeoSheetBlock& block);
 // in the block's auto-size mode, and the hybrid flag 20.
 void put_loop_and_soil(FillContext& ctx, const GeoSheetBlock& block, int col);
 
-// The mode 99 of the block repaired to the auxiliary appliance's own add-on mode, or to 0 when
-// the appliance has none.
-void repair_aux_mode(FillContext& ctx, const GeoSheetBlock& block, const model::FurnaceRec& aux);
-
 // Rows 6 to 18 of the equipment column and the column to its right: the auxiliary appliance of
-// the model's furnace buffer as a furnace block, with the block's input and auxiliary mode.
+// the model's furnace buffer as a furnace block, with the block's input and auxiliary mode, a
+// mode of the appliance's own repaired first (repair_aux_mode).
 void put_auxiliary_heat(FillContext& ctx, const GeoSheetBlock& block, int col);
 
 // Rows 23 to 27 of the equipment column: the water heater in the model's buffer.
 void put_water_heater(FillContext& ctx, int col);
 
-// The U value of the loop column's row 10: UValue(soil id), or (soil id + 15) on the loop/well
-// hybrid. A soil id outside the loop's table gives 0, so the loop lengths show errors instead
-// of reading past it.
+// The U value of the loop column's row 10: model::loop_u_value of the soil on the loop/well
+// hybrid choice. A soil id outside the loop's table gives 0, so the loop lengths show errors
+// instead of reading past it.
 model::Currency geo_loop_u_value(const model::LoopRec& loop, const model::SoilRec& soil,
                                  model::Int16 hybrid);
 

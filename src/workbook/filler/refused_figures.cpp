@@ -1,6 +1,5 @@
 #include "workbook/filler/refused_figures.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "model/project/system_kinds.h"
@@ -10,12 +9,12 @@ namespace pellavan::workbook {
 std::vector<model::StoredFigure> refused_figures(StoredFigureCheck check, model::ModelState& model,
                                                  const model::CityClimate* climate) {
   std::vector<model::StoredFigure> refused;
-  if (check == nullptr) return refused;
   const model::ProjectRec& rec = model.ProjectRec;
-  for (model::StoredFigure& f : check(model))
-    if (f.binds_analysis &&
-        (f.system == model::SystemType::NoSystem || model::compared(rec, f.system)))
-      refused.push_back(std::move(f));
+  if (check != nullptr)
+    for (model::StoredFigure& f : check(model))
+      if (f.binds_analysis &&
+          (f.system == model::SystemType::NoSystem || model::compared(rec, f.system)))
+        refused.push_back(std::move(f));
   if (climate == nullptr) return refused;
   return model::with_climate(*climate, std::move(refused));
 }
@@ -29,12 +28,10 @@ const model::StoredFigure* FillContext::kept_out(model::SystemType type) const {
 
 void FillContext::repair(const model::NumberField<model::ProjectRec>& field, double value) {
   field.set(inputs(), value);
-  // A system the analysis leaves out, or one written from a record it does not name, was repaired
-  // from no record it rests on (a missing appliance has no mode of its own): it keeps what its
-  // file holds.
-  const bool left_out = std::ranges::any_of(
-      refused_figures, [&](const model::StoredFigure& f) { return f.system == filling; });
-  if (!left_out && !read_stand_in) repaired.push_back(field);
+  // A system the analysis leaves out (for a figure of its own, of the loads or rates, or the
+  // city), or one written from a record it does not name, was repaired from no record it rests on
+  // (a missing appliance has no mode of its own): it keeps what its file holds.
+  if (kept_out(filling) == nullptr && !read_stand_in) repaired.push_back(field);
 }
 
 bool FillContext::analyses(model::SystemType type) const {

@@ -16,9 +16,9 @@
 
 namespace pellavan::workbook {
 
-// None without a check. With the climate the last load calculation judged (`climate`, the
-// fill's), a city the analysis cannot run on is told first; the load calculation judges the city
-// itself.
+// No stored figure without a check. With the climate the last load calculation judged
+// (`climate`, the fill's), a city the analysis cannot run on is told first, checked or not; the
+// load calculation judges the city itself.
 [[nodiscard]] std::vector<model::StoredFigure> refused_figures(
     StoredFigureCheck check, model::ModelState& model, const model::CityClimate* climate = nullptr);
 

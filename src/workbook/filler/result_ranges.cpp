@@ -147,7 +147,7 @@ std::vector<RangeProblem> results_out_of_range(const FillContext& ctx) {
   if (!every_system_out && !(year >= kYearLoadLow && year <= kYearLoadHigh)) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", year);
-    found.push_back(RangeProblem{.system = "Building",
+    found.push_back(RangeProblem{.system = model::SystemType::NoSystem,
                                  .sheet = book.sheet(kLoadsSheet - 1).name(),
                                  .cell = "C22:C23",
                                  .quantity = "annual heating and cooling load (MMBtu)",
@@ -181,7 +181,7 @@ std::vector<RangeProblem> results_out_of_range(const FillContext& ctx) {
           continue;
       }
       // Only a figure out of range is told, so only its text is formatted.
-      found.push_back(RangeProblem{.system = summary.name,
+      found.push_back(RangeProblem{.system = summary.system,
                                    .sheet = book.sheet(pos.sheet).name(),
                                    .cell = cell,
                                    .quantity = bound.quantity,

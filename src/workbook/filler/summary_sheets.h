@@ -1,6 +1,6 @@
 #pragma once
-// The summary sheet of each system kind as the checks of its results read it: the system's name
-// in messages, its kind of bounds, and where its ground source's size stands.
+// The summary sheet of each system kind as the checks of its results read it: its kind of bounds,
+// and where its ground source's size stands.
 
 #include <string_view>
 
@@ -17,7 +17,6 @@ inline constexpr int kFurnace = 4;
 
 struct SummarySheet {
   model::SystemType system;
-  std::string_view name;  // "Geo A"
   int sheet;
   int kind;
   std::string_view loop;  // the loop length or well flow; "" for none
@@ -26,22 +25,15 @@ struct SummarySheet {
 };
 
 inline constexpr SummarySheet kSummarySheets[] = {
-    {model::SystemType::GeoA, "Geo A", model::kGeoA.summary_sheet, kGeo, "E26",
-     model::kGeoA.input_sheet, "F5"},
-    {model::SystemType::GeoB, "Geo B", model::kGeoB.summary_sheet, kGeo, "E26",
-     model::kGeoB.input_sheet, "F5"},
-    {model::SystemType::GeoT, "Geo T", model::kGeoT.summary_sheet, kGeo, "E27",
-     model::kGeoT.input_sheet, "N5"},  // a row lower
-    {model::SystemType::Elec, "Heat pump", model::kHeatPump.summary_sheet, kHeatPump, "", 0, ""},
-    {model::SystemType::Fossil, "Furnace", model::kFurnace.summary_sheet, kFurnace, "", 0, ""},
+    {model::SystemType::GeoA, model::kGeoA.summary_sheet, kGeo, "E26", model::kGeoA.input_sheet,
+     "F5"},
+    {model::SystemType::GeoB, model::kGeoB.summary_sheet, kGeo, "E26", model::kGeoB.input_sheet,
+     "F5"},
+    {model::SystemType::GeoT, model::kGeoT.summary_sheet, kGeo, "E27", model::kGeoT.input_sheet,
+     "N5"},  // a row lower
+    {model::SystemType::Elec, model::kHeatPump.summary_sheet, kHeatPump, "", 0, ""},
+    {model::SystemType::Fossil, model::kFurnace.summary_sheet, kFurnace, "", 0, ""},
 };
-
-// The system's name in messages ("Geo A"); "" for none.
-constexpr std::string_view system_name(model::SystemType system) {
-  for (const SummarySheet& s : kSummarySheets)
-    if (s.system == system) return s.name;
-  return "";
-}
 
 // A cell of a sheet by its 1-based number and A1 name.
 sheet::CellPos summary_pos(int sheet_number, std::string_view cell);

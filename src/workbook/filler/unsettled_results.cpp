@@ -91,7 +91,7 @@ std::vector<ComparedFigure> compared_figures(const FillContext& ctx) {
   const sheet::Book& book = ctx.ReportWorkbook.book();
   std::vector<ComparedFigure> figures;
   for (const FigureCell& c : figure_cells(ctx))
-    figures.push_back({c.summary->name, c.quantity, book.cell_value(c.pos).as_number()});
+    figures.push_back({c.summary->system, c.quantity, book.cell_value(c.pos).as_number()});
   return figures;
 }
 
@@ -102,13 +102,12 @@ std::vector<FigureSpan> figure_spans(FillContext& ctx, const sheet::RecalcReport
   const std::vector<FigureCell> cells = figure_cells(ctx);
   for (const FigureCell& c : cells) {
     const double figure = book.cell_value(c.pos).as_number();
-    spans.push_back(FigureSpan{.system = c.summary->name,
+    spans.push_back(FigureSpan{.system = c.summary->system,
                                .quantity = c.quantity,
                                .money = c.money,
                                .figure = figure,
                                .low = figure,
-                               .high = figure,
-                               .type = c.summary->system});
+                               .high = figure});
   }
   widen_over_cycle_states(book, recalc, cells, spans);
   return spans;

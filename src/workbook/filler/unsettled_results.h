@@ -21,13 +21,12 @@
 namespace pellavan::workbook {
 
 struct FigureSpan {
-  std::string_view system;    // "Geo A"
+  model::SystemType system = model::SystemType::NoSystem;
   std::string_view quantity;  // "heating cost"
   bool money = true;          // a year's cost; else a loop length in ft
   double figure = 0;          // as the results give it
   double low = 0;             // the least and the most of the figure and of its states
   double high = 0;
-  model::SystemType type = model::SystemType::NoSystem;  // of the system
 
   // Spans more than its limits.
   [[nodiscard]] bool unsettled() const;
@@ -45,7 +44,7 @@ struct FigureSpan {
 // The figures of the compared systems and where they stand in the workbook, for comparing one
 // analysis of a project with another: each figure figure_spans() looks at.
 struct ComparedFigure {
-  std::string_view system;
+  model::SystemType system = model::SystemType::NoSystem;
   std::string_view quantity;
   double figure = 0;
 };

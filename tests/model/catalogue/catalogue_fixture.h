@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "model/catalogue/record_figures.h"
+#include "model/records/fuel_type.h"
 #include "model/record/record_layout.h"
 
 namespace pellavan::model::testing {
@@ -81,7 +83,9 @@ void set_plausible(const R& rec, std::string_view field, T& member, int element 
     int k = T::kLower;
     for (auto& e : member.elements()) set_plausible(rec, field, e, k++);
   } else if constexpr (std::is_same_v<T, Currency> || std::is_floating_point_v<T>) {
-    const FigureRange range = figure_range(rec, field, element);
+    const auto row = std::ranges::find_if(
+        kFieldFigures<R>, [&](const FieldFigure& f) { return f.covers(field, element); });
+    const FigureRange range = figure_range(rec, row == kFieldFigures<R>.end() ? nullptr : &*row);
     const double figure = range.holds(1) ? 1 : range.lowest;
     if constexpr (std::is_same_v<T, Currency>)
       member = Currency::from_double(figure);
@@ -95,7 +99,7 @@ void set_plausible(const R& rec, std::string_view field, T& member, int element 
 template <class R>
 R unit_record(Int16 id) {
   R r{};
-  if constexpr (requires { r.FuelType; }) r.FuelType = 1;
+  if constexpr (requires { r.FuelType; }) r.FuelType = kNaturalGas;
   R::visit_fields(r, [&r](const FieldInfo& info, auto& member) {
     if (!info.name.starts_with("Spare") && !info.name.ends_with("Flag"))
       set_plausible(r, info.name, member);

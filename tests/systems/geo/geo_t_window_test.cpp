@@ -224,7 +224,7 @@ const RunCase kRunCases[] = {
      "Maximum Loop Temp Outside of Valid Range of 29 - 40"},
     {true, true, &GeoControls::txtGeoMin, "-6.5",
      "Minimum Loop Temp Outside of Valid Range of -6 - 10"},
-    {true, true, &GeoControls::txtUqty, "0.05", "", true},
+    {true, true, &GeoControls::txtUqty, "0.05", "Tons Outside of Valid Range of .1 - 99", true},
     {false, true, &GeoControls::txtUqty, "99.01", "Tons Outside of Valid Range of .1 - 99", true},
     {false, true, &GeoControls::txtGeoMin, "19",
      "Minimum Loop Temp Outside of Valid Range of 20 - 50"},
@@ -234,8 +234,6 @@ const RunCase kRunCases[] = {
 };
 
 TEST_F(GeoTWindowTest, RunStopsAtTheFirstRefusalInEitherDisplay) {
-  for (const model::RangeCheck& row : kGeoTCheckTables[1].rows)
-    EXPECT_NE(row.value, kTons) << "the quantity is checked by Geo T's own row only";
   for (const RunCase& k : kRunCases) {
     SCOPED_TRACE(std::string(k.text) + (k.metric ? " metric" : " imperial"));
     rec() = workbook::read_project_for_analysis(path_of("Sample Project.pvn"));

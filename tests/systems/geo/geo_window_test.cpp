@@ -29,6 +29,7 @@
 #include "wbdump/sweep_houses.h"
 #include "program_state/analysis_session.h"
 #include "workbook/filler/summary_results.h"
+#include "model/project/aux_mode.h"
 #include "model/project/geo_tandem.h"
 
 namespace pellavan::geo {
@@ -467,6 +468,32 @@ TEST_F(GeoWindowTest, SavingARestoredWindowKeepsEveryFieldOfTheBlock) {
     for (const Name* f :
          {&b.unit_name, &b.loop_name, &b.soil_name, &b.aux_name, &b.water_heater_name})
       EXPECT_EQ(trimmed(f->get(rec())), trimmed(f->get(before)));
+  }
+  // Blocks asking for the appliance's own mode of one that has none (an electric boiler): the
+  // Geo A and heat-pump windows' restore leaves the same bytes as a fill run first.
+  model::ProjectRec asked = workbook::read_project_for_analysis(
+      pellavan::testing::set_project_file("minneapolis_tandem"));
+  asked.HeatPump_BackupId = asked.GeoA_AuxId;
+  asked.HeatPump_AuxMode = model::kAuxModeOfAppliance;
+  ASSERT_EQ(asked.GeoA_AuxMode, model::kAuxModeOfAppliance);
+  rec() = asked;
+  (void)open(WindowId::GeoA, false);
+  state->windows.unload(WindowId::HeatPump);
+  ASSERT_TRUE(
+      platform::testing::show_and_activate(state->windows.window(WindowId::HeatPump, *state)));
+  const std::vector<std::uint8_t> restored = model::encode_record(rec());
+  rec() = asked;
+  (void)state->analysis().Fill_ReportWorkbook(nullptr, QStringLiteral("asked.pvn"));
+  const std::vector<std::uint8_t> filled = model::encode_record(rec());
+  for (const char* name : {"GeoA_AuxMode", "HeatPump_AuxMode"}) {
+    const model::FieldInfo* f = model::find_field<model::ProjectRec>(name);
+    ASSERT_NE(f, nullptr);
+    const auto bytes = [f](const std::vector<std::uint8_t>& image) {
+      const auto first = image.begin() + static_cast<std::ptrdiff_t>(f->offset);
+      return std::vector<std::uint8_t>(first, first + static_cast<std::ptrdiff_t>(f->width));
+    };
+    EXPECT_EQ(bytes(restored), bytes(filled)) << name;
+    EXPECT_NE(bytes(restored), bytes(model::encode_record(asked))) << name << " is resolved";
   }
 }
 
