@@ -48,8 +48,7 @@ bool AnalysisSession::refuse_failed_loads(QWidget* parent) {
 workbook::FillOutcome AnalysisSession::Fill_ReportWorkbook(
     QWidget* parent, const QString& project_file_title, std::optional<model::SystemType> system) {
   workbook::FillOutcome outcome = run_.fill(project_file_title.toStdString(), charts_.get());
-  unsettled_ = outcome.unsettled();
-  refused_ = outcome.refused_figures;
+  notes_ = workbook::notes_of(outcome);
   if (const auto warning = workbook::results_warning(system ? outcome.concerning(*system) : outcome,
                                                      workbook::ResultsDisplay::of(model_))) {
     platform::message_box(

@@ -54,11 +54,9 @@ class AnalysisSession {
   // `parent`: of what concerns `system`'s results, where a system's window runs it, else of all.
   workbook::FillOutcome Fill_ReportWorkbook(QWidget* parent, const QString& project_file_title,
                                             std::optional<model::SystemType> system = std::nullopt);
-  // The figures the last fill could not settle on: the workbook's values are that fill's, and the
-  // printed reports name them.
-  [[nodiscard]] const std::vector<workbook::FigureSpan>& unsettled() const { return unsettled_; }
-  // The stored figures the last fill kept out of the analysis: the printed reports name them.
-  [[nodiscard]] const std::vector<model::StoredFigure>& refused() const { return refused_; }
+  // What the last fill could not settle on, kept out of the analysis and found given too short:
+  // the workbook's values are that fill's, and the printed reports name them.
+  [[nodiscard]] const workbook::FillNotes& notes() const { return notes_; }
 
  private:
   model::ModelState& model_;
@@ -68,8 +66,7 @@ class AnalysisSession {
   sheet::BookControl building_load_control_;
   std::unique_ptr<workbook::ChartFiller> charts_;
   workbook::AnalysisRun run_;
-  std::vector<workbook::FigureSpan> unsettled_;
-  std::vector<model::StoredFigure> refused_;
+  workbook::FillNotes notes_;
 };
 
 }  // namespace pellavan::program_state

@@ -27,9 +27,13 @@ struct ResultsDisplay {
 // kept.
 [[nodiscard]] std::string describe(const FigureSpan& span, const ResultsDisplay& display);
 
-// The warning a window shows after a fill: for results that are unusable, what failed; then
-// each figure the analysis could not settle on, with its range. nullopt for a usable fill that
-// settled on every figure.
+// "Geo B Trench/Bore Length: 61 ft is too short for this building; tick Auto Size in the Geo B
+// window, or give at least 1,140 ft"; metric in m unless feet are kept.
+[[nodiscard]] std::string describe(const ShortLoop& loop, const ResultsDisplay& display);
+
+// The warning a window shows after a fill: for results that are unusable, what failed and each
+// loop given too short; then each figure the analysis could not settle on, with its range. nullopt
+// for a usable fill that settled on every figure.
 [[nodiscard]] std::optional<std::string> results_warning(const FillOutcome& fill,
                                                          const ResultsDisplay& display);
 

@@ -13,8 +13,8 @@
 // book of PROJECT, or the values LibreOffice computed (recalc_in_calc.py --values FILE); the
 // results read back then go to stdout, one "result" line each, in place of the dump.
 // --formula SHEET!CELL (repeatable) prints that cell's formula and value in place of the dump.
-// --house small|large CITY runs each project's systems in that house of the sweep in the city of
-// that id (sweep_houses.h), as the project window's Done finds it; --save FILE writes that
+// --house project|small|large CITY runs each project's systems in that house of the sweep in the
+// city of that id (sweep_houses.h), as the project window's Done finds it; --save FILE writes that
 // project file as well. --start template prints the
 // results of an ordinary fill. --override SHEET!RANGE FORMULA (repeatable) fills a template with
 // another formula over the range (formula_override.h). --metric shows metric units, as the unit
@@ -29,7 +29,20 @@
 // houses in both displays (see done_sweep.h), one line each; the exit code is 1 when a load
 // calculation was refused, a recalculation did not settle or a figure of one that went round a
 // cycle did not come back when asked for again (repeat_check.h).
+//
+//   pellavan-wbdump [--data FOLDER] [--start other PROJECT.pvn] [--override ...]
+//                   --variants COUNT [--seed N] PROJECT.pvn [PROJECT.pvn ...]
+//   pellavan-wbdump [--data FOLDER] [--start other PROJECT.pvn] [--override ...]
+//                   --bores FROM TO STEP PROJECT.pvn
+//
+// run random window-valid variants of the projects, or the project's Geo A on every given bore
+// from FROM to TO ft, from the template's state and, with --start, from that start too, one line
+// each (settle_sweeps.h); the exit code is 1 when a run did not settle (and named no loop given
+// too short), or a usable one landed elsewhere from the other start. --keep FOLDER writes the
+// project of each run that was not usable or settled there.
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -47,6 +60,7 @@
 #include "wbdump/book_dump.h"
 #include "wbdump/done_sweep.h"
 #include "wbdump/formula_override.h"
+#include "wbdump/settle_sweeps.h"
 #include "wbdump/start_states.h"
 #include "wbdump/sweep_houses.h"
 #include "workbook/filler/summary_results.h"
@@ -54,6 +68,7 @@
 #include "systems/stored_figures.h"
 #include "workbook/analysis_run.h"
 #include "workbook/report_workbook_template.h"
+#include "workbook/results_words.h"
 
 namespace {
 
@@ -62,10 +77,15 @@ int usage() {
                "       pellavan-wbdump [--data FOLDER] [--metric] [--start template|lockout|other "
                "PROJECT.pvn|calc FILE]\n"
                "                       [--formula SHEET!CELL] [--override SHEET!RANGE FORMULA]\n"
-               "                       [--house small|large CITY [--save FILE.pvn]]\n"
+               "                       [--house project|small|large CITY [--save FILE.pvn]]\n"
                "                       PROJECT.pvn [PROJECT.pvn ...]\n"
                "       pellavan-wbdump [--data FOLDER] [--start lockout|other PROJECT.pvn]\n"
                "                       [--override SHEET!RANGE FORMULA] --sweep PROJECT.pvn\n"
+               "       pellavan-wbdump [--data FOLDER] [--start other PROJECT.pvn]\n"
+               "                       [--override SHEET!RANGE FORMULA]\n"
+               "                       (--variants COUNT [--seed N] | --bores FROM TO STEP)\n"
+               "                       [--keep FOLDER]\n"
+               "                       PROJECT.pvn [PROJECT.pvn ...]\n"
                "FOLDER is the program folder that holds Data (by default the build's).\n";
   return 2;
 }
@@ -95,6 +115,10 @@ int main(int argc, char** argv) {
   bool from_template = false;
   bool metric = false;
   bool sweep = false;
+  int variants = 0;
+  std::uint32_t seed = 1;
+  std::string keep;
+  int bores[3] = {0, 0, 0};
   std::string book_name = "report";
   std::string program_folder = PELLAVAN_BUILT_PROGRAM_FOLDER;
   std::vector<std::string> projects;
@@ -118,12 +142,22 @@ int main(int argc, char** argv) {
       metric = true;
     } else if (arg == "--sweep") {
       sweep = true;
+    } else if (arg == "--variants" && has_value) {
+      variants = std::atoi(argv[++i]);
+      if (variants <= 0) return usage();
+    } else if (arg == "--keep" && has_value) {
+      keep = argv[++i];
+    } else if (arg == "--seed" && has_value) {
+      seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--bores" && i + 3 < argc) {
+      for (int& b : bores) b = std::atoi(argv[++i]);
+      if (bores[0] <= 0 || bores[1] < bores[0] || bores[2] <= 0) return usage();
     } else if (arg == "--override" && i + 2 < argc) {
       overrides.push_back({argv[i + 1], argv[i + 2]});
       i += 2;
     } else if (arg == "--house" && i + 2 < argc) {
       for (const wbdump::House& h : wbdump::sweep_houses()) {
-        if (h.name == std::string_view(argv[i + 1]) && h.heat_load != 0) house = &h;
+        if (h.name == std::string_view(argv[i + 1])) house = &h;
       }
       city = std::atoi(argv[i + 2]);
       if (house == nullptr || city <= 0) return usage();
@@ -151,6 +185,11 @@ int main(int argc, char** argv) {
   if (!projects.empty() && book_name != "report") return usage();
   if (sweep && (projects.size() != 1 || metric || start == "calc")) return usage();
   if (from_template && !start.empty()) return usage();
+  const bool settle_sweep = variants > 0 || bores[0] > 0;
+  if (settle_sweep &&
+      (sweep || metric || house != nullptr || !formulas.empty() || (variants > 0 && bores[0] > 0) ||
+       (bores[0] > 0 && projects.size() != 1) || (!start.empty() && start != "other")))
+    return usage();
   const auto show = [&formulas](const sheet::Book& book) {
     if (formulas.empty()) {
       wbdump::dump_book(book, std::cout);
@@ -184,7 +223,26 @@ int main(int argc, char** argv) {
       analysis.start_from(wbdump::start_from_book(other.book));
     }
   };
+  // The analysis of a sweep's run from the template's state: the formulas put in, the check of
+  // the stored figures.
+  const auto prepare_plain = [&](workbook::ProjectAnalysis& analysis) {
+    analysis.check_stored_figures(&systems::stored_figures);
+    if (!overrides.empty()) analysis.book = wbdump::template_with(overrides);
+  };
   try {
+    if (settle_sweep) {
+      const wbdump::SweepSetup setup{
+          prepare_plain, start.empty() ? wbdump::StartSetting{} : wbdump::StartSetting{prepare},
+          keep};
+      std::vector<std::filesystem::path> files(projects.begin(), projects.end());
+      const wbdump::SettleCounts counts =
+          variants > 0
+              ? wbdump::run_variant_sweep(program_folder, files, variants, seed, std::cout, setup)
+              : wbdump::run_bore_sweep(program_folder, files[0], bores[0], bores[1], bores[2],
+                                       std::cout, setup);
+      wbdump::print_counts(counts, std::cerr);
+      return counts.sound() ? 0 : 1;
+    }
     if (sweep) {
       const wbdump::SweepSummary sum =
           wbdump::run_done_sweep(program_folder, projects[0], std::cout, prepare);
@@ -235,6 +293,8 @@ int main(int argc, char** argv) {
       std::cerr << analysis.title << ": " << outcome.fill.passes << " passes, "
                 << (outcome.usable() ? "results usable" : "results unusable") << "\n";
       for (const std::string& line : outcome.problems()) std::cerr << "  " << line << "\n";
+      for (const workbook::ShortLoop& loop : outcome.fill.short_loops)
+        std::cerr << "  " << workbook::describe(loop, {}) << "\n";
       for (const workbook::FigureSpan& span : outcome.fill.unsettled()) {
         std::cerr << "uncertain: " << span.system << ' ' << span.quantity << ' ' << span.figure
                   << ", between " << span.low << " and " << span.high << " (" << span.percent()
