@@ -527,13 +527,11 @@ TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
   model::ProjectRec p = read_project_for_analysis(pellavan::testing::set_project_file("sample"));
   p.System1_Type = p.System3_Type = 0;
   p.System2_Type = model::code_of(model::SystemType::GeoB);
-  p.Loads_CityId = 198;
-  p.Loads_HeatLoad = 1625;
-  p.Loads_HeatDeltaT = 62;
-  p.Loads_CoolLoad = 24068;
-  p.Loads_CoolDeltaT = 13;
-  p.Loads_SensibleLoad = 16607;
-  p.Loads_SensibleRatio = model::Currency::from_double(0.69);
+  model::CityRec city;
+  p.Loads_CityId = 198;  // Kalispell, MT
+  ASSERT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile,
+                                           p.Loads_CityId, city));
+  wbdump::set_house(p, {"cooled", 1625, 24068, 5}, city);
   p.GeoB_UnitId = 9;   // RKF060 Closed Loop Two Stage
   p.GeoB_LoopId = 2;   // Horz 2 Pipe - 1.0"
   p.GeoB_SoilId = 14;  // Light Soil, Dry
