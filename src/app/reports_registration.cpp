@@ -11,8 +11,7 @@ void register_reports(program_state::AppState& state) {
   state.windows.add(program_state::WindowId::Reports,
                     [](program_state::AppState& s, QWidget* parent) -> std::unique_ptr<QDialog> {
                       return std::make_unique<reports::ReportsWindow>(
-                          s.analysis().F1Book1(), s.model, &s.help, parent,
-                          &s.analysis().unsettled(), &s.analysis().refused());
+                          s.analysis().F1Book1(), s.model, &s.help, parent, &s.analysis().notes());
                     });
   state.services.make_charts = &reports::make_report_charts;
   // The warning about unusable results appears over the window that asked for the reports.

@@ -50,8 +50,7 @@ workbook::FillOutcome AnalysisSession::Fill_ReportWorkbook(QWidget* parent,
                                                            std::optional<model::SystemType> system,
                                                            bool told) {
   workbook::FillOutcome outcome = run_.fill(project_file_title.toStdString(), charts_.get());
-  unsettled_ = outcome.unsettled();
-  refused_ = outcome.refused_figures;
+  notes_ = workbook::notes_of(outcome);
   const bool shown = !system || (!told && outcome.has_results(*system));
   if (const auto warning = workbook::results_warning(system ? outcome.concerning(*system) : outcome,
                                                      workbook::ResultsDisplay::of(model_), shown)) {

@@ -57,11 +57,9 @@ class AnalysisSession {
   workbook::FillOutcome Fill_ReportWorkbook(QWidget* parent, const QString& project_file_title,
                                             std::optional<model::SystemType> system = std::nullopt,
                                             bool told = false);
-  // The figures the last fill could not settle on: the workbook's values are that fill's, and the
-  // printed reports name them.
-  [[nodiscard]] const std::vector<workbook::FigureSpan>& unsettled() const { return unsettled_; }
-  // The stored figures the last fill kept out of the analysis: the printed reports name them.
-  [[nodiscard]] const std::vector<model::StoredFigure>& refused() const { return refused_; }
+  // What the last fill could not settle on, kept out of the analysis and found given too short:
+  // the workbook's values are that fill's, and the printed reports name them.
+  [[nodiscard]] const workbook::FillNotes& notes() const { return notes_; }
 
  private:
   model::ModelState& model_;
@@ -71,8 +69,7 @@ class AnalysisSession {
   sheet::BookControl building_load_control_;
   std::unique_ptr<workbook::ChartFiller> charts_;
   workbook::AnalysisRun run_;
-  std::vector<workbook::FigureSpan> unsettled_;
-  std::vector<model::StoredFigure> refused_;
+  workbook::FillNotes notes_;
 };
 
 }  // namespace pellavan::program_state

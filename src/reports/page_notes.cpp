@@ -15,10 +15,10 @@ bool shows(const Report& report, const workbook::FigureSpan& span) {
 }
 
 // A figure of the loads or rates is every system's.
-bool shows(const Report& report, const model::StoredFigure& figure) {
+bool shows(const Report& report, model::SystemType system) {
   if (report.figures == ShownFigures::kNone) return false;
-  return report.figures == ShownFigures::kComparedCosts ||
-         figure.system == model::SystemType::NoSystem || figure.system == report.system;
+  return report.figures == ShownFigures::kComparedCosts || system == model::SystemType::NoSystem ||
+         system == report.system;
 }
 
 }  // namespace
@@ -26,7 +26,9 @@ bool shows(const Report& report, const model::StoredFigure& figure) {
 std::vector<std::string> page_notes(const Report& report, const UnsettledFigures& unsettled) {
   std::vector<std::string> notes;
   for (const model::StoredFigure& figure : unsettled.refused)
-    if (shows(report, figure)) notes.push_back(figure.message());
+    if (shows(report, figure.system)) notes.push_back(figure.message());
+  for (const workbook::ShortLoop& loop : unsettled.short_loops)
+    if (shows(report, loop.system)) notes.push_back(workbook::describe(loop, unsettled.display));
   for (const workbook::FigureSpan& span : unsettled.spans)
     if (shows(report, span)) notes.push_back(workbook::describe(span, unsettled.display));
   return notes;

@@ -1,9 +1,10 @@
 #pragma once
 // The notes a printed report carries under its block: each stored figure of a system the report
 // shows that the analysis was not run on, in the words the project's open told it, then each
-// figure the report shows that the analysis could not settle on, with its range, in the words of
-// the results warning. A report of settled results on sound figures carries none and prints as it
-// always did.
+// loop of such a system given too short for the building, with the length to give, and each
+// figure the report shows that the analysis could not settle on, with its range, both in the
+// words of the results warning. A report of settled results on sound figures carries none and
+// prints as it always did.
 
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ namespace pellavan::reports {
 struct UnsettledFigures {
   std::vector<workbook::FigureSpan> spans;  // each beyond its limits
   workbook::ResultsDisplay display;
-  std::vector<model::StoredFigure> refused;  // kept out of the analysis
+  std::vector<model::StoredFigure> refused;      // kept out of the analysis
+  std::vector<workbook::ShortLoop> short_loops;  // given too short for the building
 };
 
 [[nodiscard]] std::vector<std::string> page_notes(const Report& report,

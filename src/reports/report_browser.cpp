@@ -33,8 +33,8 @@ void ReportBrowser::Form_Activate() {
   show_report_view(control_, report(kProjectReport), metric(), zoom_bar_);
   chosen_ = ChosenSystems::of(model_.ProjectRec);
   // A system the last fill did not analyse offers no report of its own.
-  if (refused_ != nullptr)
-    for (const model::StoredFigure& f : *refused_) chosen_.drop(f.system);
+  if (notes_ != nullptr)
+    for (const model::StoredFigure& f : notes_->refused) chosen_.drop(f.system);
   options_.restore(model_.ProjectRec, chosen_);
   for (const int index : kSetUpOrder) Show_Report(index);
 }
@@ -85,10 +85,9 @@ PrintOutcome ReportBrowser::Print_Screen(QPrinter& printer, const PrinterPrompt&
 }
 
 UnsettledFigures ReportBrowser::unsettled() const {
-  UnsettledFigures figures{{}, workbook::ResultsDisplay::of(model_), {}};
-  if (unsettled_ != nullptr) figures.spans = *unsettled_;
-  if (refused_ != nullptr) figures.refused = *refused_;
-  return figures;
+  if (notes_ == nullptr) return {{}, workbook::ResultsDisplay::of(model_), {}, {}};
+  return {notes_->unsettled, workbook::ResultsDisplay::of(model_), notes_->refused,
+          notes_->short_loops};
 }
 
 }  // namespace pellavan::reports

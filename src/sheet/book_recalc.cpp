@@ -79,6 +79,8 @@ const RecalcReport& Book::Impl::recalc() {
 // changed nothing, and whose inputs have not changed since, is skipped: computing it again would
 // give the same values. A group whose passes cycle, or crawl past the pass cap, is brought to rest
 // as GroupSettling says; once settled, it stays so while only pass counters among its inputs move.
+// A group whose passes swing to and fro takes a share of each pass's change in its carried cells
+// (in the order its cells are visited in: in sheet order, the cells a cell before it reads).
 // A group found on a cycle is not settled at once: its passes first visit its cells in sheet
 // order, and when it cycles there too, in dependency order again; only a third cycle settles it.
 // A far start (a cell averaged with its own value from another building's book) can lead one order
@@ -98,7 +100,8 @@ class Book::Impl::Iteration {
         changed_in_(items_.size(), 0),
         report_of_(items_.size(), -1),
         settling_(items_.size(), book.settings_.change_limit, book.settings_.max_passes),
-        change_at_(book.schedule_.loop_cells.size(), 0.0) {}
+        change_at_(book.schedule_.loop_cells.size(), 0.0),
+        last_change_(book.schedule_.loop_cells.size(), 0.0) {}
 
   void run() {
     add_group_reports();
@@ -162,7 +165,7 @@ class Book::Impl::Iteration {
       const ItemChange change = compute_item(i, pass);
       computed_in_[i] = pass;
       if (change.changed) changed_in_[i] = pass;
-      if (item.counted() && change.beyond > 0) bring_to_rest(i, pass, change.largest);
+      if (item.counted() && change.beyond > 0) bring_to_rest(i, pass, change);
       if (item.counted()) {
         outcome.moving = outcome.moving || change.beyond > 0;
         outcome.largest = std::max(outcome.largest, change.largest);
@@ -195,16 +198,28 @@ class Book::Impl::Iteration {
   ItemChange compute_item(std::size_t i, int pass) {
     const LoopItem& item = items_[i];
     ItemChange change;
-    if (sheet_order_[i].empty()) {
-      for (std::uint32_t k = item.first; k < item.end; ++k) compute_cell(k, pass, change);
+    const double relax = item.circular ? settling_.relax(i) : 1.0;
+    const std::vector<std::uint32_t>& order = sheet_order_[i];
+    if (order.empty() && relax == 1.0) {
+      for (std::uint32_t k = item.first; k < item.end; ++k) compute_cell(k, pass, 1.0, change);
       return change;
     }
-    for (const std::uint32_t k : sheet_order_[i]) compute_cell(k, pass, change);
+    if (order.empty()) {
+      const std::uint8_t* const carried = book_.schedule_.carried.data();
+      for (std::uint32_t k = item.first; k < item.end; ++k)
+        compute_cell(k, pass, carried[k] ? relax : 1.0, change);
+      return change;
+    }
+    for (std::size_t n = 0; n < order.size(); ++n)
+      compute_cell(order[n], pass, sheet_carried_[i][n] ? relax : 1.0, change);
     if (change.beyond == 0) sheet_order_[i].clear();
     return change;
   }
 
-  [[gnu::always_inline]] void compute_cell(std::uint32_t k, int pass, ItemChange& change) {
+  // A carried cell of a group whose passes swing takes only the share `relax` of its change; its
+  // whole change decides whether it moved beyond the limit.
+  [[gnu::always_inline]] void compute_cell(std::uint32_t k, int pass, double relax,
+                                           ItemChange& change) {
     change_at_[k] = 0.0;
     if (pass > 1 && !stale_[k]) return;
     stale_[k] = 0;
@@ -215,23 +230,52 @@ class Book::Impl::Iteration {
     change.changed = true;
     double delta = 0.0;
     if (moved_beyond(old, now, limit_, delta)) ++change.beyond;
-    if (old.is_number() && now.is_number()) change_at_[k] = now.as_number() - old.as_number();
     change.largest = std::max(change.largest, delta);
+    if (!old.is_number() || !now.is_number()) return;
+    change_at_[k] = now.as_number() - old.as_number();
+    if (relax < 1.0) {
+      change_at_[k] *= relax;
+      book_.settle_value(loop_[k].cell, Value::number(old.as_number() + change_at_[k]));
+    }
+  }
+
+  // How far the item's change of this pass repeated its change of its last moving pass (negative:
+  // went back); this pass's change becomes the last.
+  double turn_of(const LoopItem& item) {
+    double along = 0.0, before = 0.0;
+    for (std::uint32_t k = item.first; k < item.end; ++k) {
+      along += change_at_[k] * last_change_[k];
+      before += last_change_[k] * last_change_[k];
+      last_change_[k] = change_at_[k];
+    }
+    return before > 0.0 ? along / before : 0.0;
   }
 
   // The group's cells by place in the loop region, in the order of their formulas in the sheets.
+  // Its carried cells in that order: those it or a cell visited before it reads.
   void visit_in_sheet_order(std::size_t i) {
+    const LoopItem& item = items_[i];
     std::vector<std::uint32_t>& order = sheet_order_[i];
-    for (std::uint32_t k = items_[i].first; k < items_[i].end; ++k) order.push_back(k);
+    for (std::uint32_t k = item.first; k < item.end; ++k) order.push_back(k);
     std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
       return loop_[a].formula < loop_[b].formula;
     });
+    std::vector<std::uint32_t> place(item.end - item.first);
+    for (std::size_t n = 0; n < order.size(); ++n)
+      place[order[n] - item.first] = static_cast<std::uint32_t>(n);
+    std::vector<std::uint8_t>& carried = sheet_carried_[i];
+    carried.assign(order.size(), 0);
+    for (std::size_t n = 0; n < order.size(); ++n) {
+      for (const std::uint32_t reader : book_.schedule_.readers_of(order[n]))
+        if (reader >= item.first && reader < item.end && place[reader - item.first] <= n)
+          carried[n] = 1;
+    }
   }
 
   // A group that moved beyond the limit, as GroupSettling judges its pass: a crawl is moved on
   // along its geometric series; a cycle turns its cells' order of visits, and the third is
   // settled at its mean.
-  void bring_to_rest(std::size_t i, int pass, double largest) {
+  void bring_to_rest(std::size_t i, int pass, const ItemChange& change) {
     const LoopItem& item = items_[i];
     watched_.clear();
     for (std::uint32_t k = item.first; k < item.end; ++k) {
@@ -241,9 +285,14 @@ class Book::Impl::Iteration {
     const auto inputs = book_.schedule_.inputs(item);
     const bool inputs_changed = std::any_of(
         inputs.begin(), inputs.end(), [&](std::uint32_t j) { return changed_in_[j] == pass; });
-    const GroupSettling::Verdict verdict =
-        settling_.moved(i, pass, watched_, largest, inputs_changed);
+    const GroupSettling::Verdict verdict = settling_.moved(
+        i, pass, watched_,
+        {.largest = change.largest, .turn = GroupSettling::turned(pass) ? turn_of(item) : 0.0},
+        inputs_changed);
     const double on = verdict.move_on;
+    // A move on or a settling is no step of the passes to set the next pass's against.
+    if (on > 0.0 || verdict.settle)
+      std::fill(last_change_.begin() + item.first, last_change_.begin() + item.end, 0.0);
     for (std::uint32_t k = item.first; on > 0.0 && k < item.end; ++k) {
       if (change_at_[k] == 0.0) continue;
       const Value v = book_.values_[loop_[k].cell];
@@ -294,10 +343,13 @@ class Book::Impl::Iteration {
   std::vector<int> changed_in_;      // pass of its last change of any size
   std::vector<int> report_of_;       // its place in the report's groups, -1 for none
   GroupSettling settling_;
-  std::vector<Value> watched_;     // a group's values for GroupSettling
-  std::vector<double> change_at_;  // of this pass, by place in the loop region
+  std::vector<Value> watched_;       // a group's values for GroupSettling
+  std::vector<double> change_at_;    // of this pass, by place in the loop region
+  std::vector<double> last_change_;  // of each group's last moving pass, likewise
   std::vector<std::vector<std::uint32_t>> sheet_order_ =
       std::vector<std::vector<std::uint32_t>>(items_.size());  // while its cells go in sheet order
+  std::vector<std::vector<std::uint8_t>> sheet_carried_ =
+      std::vector<std::vector<std::uint8_t>>(items_.size());  // its carried cells in that order
   std::vector<std::uint8_t> reordered_ =
       std::vector<std::uint8_t>(items_.size(), 0);  // its switches of order on a cycle
 };

@@ -23,6 +23,16 @@ std::string money_range(double low, double high, const ResultsDisplay& display) 
   return range;
 }
 
+// A loop length as the results show it, whole ft or m to a tenth, and its unit.
+std::string length_number(double ft, const ResultsDisplay& display) {
+  if (display.units.display_of(model::Quantity::Length) == Display::Metric)
+    return grouped(model::Ft_To_M(ft), 1);
+  return grouped(ft, 0);
+}
+std::string_view length_unit(const ResultsDisplay& display) {
+  return display.units.display_of(model::Quantity::Length) == Display::Metric ? " m" : " ft";
+}
+
 }  // namespace
 
 ResultsDisplay ResultsDisplay::of(const model::ModelState& model) {
@@ -34,13 +44,21 @@ std::string describe(const FigureSpan& span, const ResultsDisplay& display) {
   text.append(" ").append(span.quantity).append(": between ");
   if (span.money) {
     text.append(money_range(span.low, span.high, display)).append(" a year");
-  } else if (display.units.display_of(model::Quantity::Length) == Display::Metric) {
-    text.append(grouped(model::Ft_To_M(span.low), 1)).append(" and ");
-    text.append(grouped(model::Ft_To_M(span.high), 1)).append(" m");
   } else {
-    text.append(grouped(span.low, 0)).append(" and ").append(grouped(span.high, 0)).append(" ft");
+    text.append(length_number(span.low, display)).append(" and ");
+    text.append(length_number(span.high, display)).append(length_unit(display));
   }
   return text.append("; the analysis could not settle on one figure");
+}
+
+std::string describe(const ShortLoop& loop, const ResultsDisplay& display) {
+  const std::string_view name = model::system_kind(loop.system).title;
+  std::string text(name);
+  text.append(" Trench/Bore Length: ").append(length_number(loop.given, display));
+  text.append(length_unit(display))
+      .append(" is too short for this building; tick Auto Size in the ");
+  text.append(name).append(" window, or give at least ").append(length_number(loop.sized, display));
+  return text.append(length_unit(display));
 }
 
 std::optional<std::string> results_warning(const FillOutcome& fill, const ResultsDisplay& display,
@@ -50,6 +68,8 @@ std::optional<std::string> results_warning(const FillOutcome& fill, const Result
     text = shown ? "The results of this analysis may be wrong. The analysis found:"
                  : "No results are shown. The analysis found:";
     for (const std::string& line : fill.problems()) text.append("\n").append(line);
+    for (const ShortLoop& loop : fill.short_loops)
+      text.append("\n").append(describe(loop, display));
   }
   if (!shown) return text.empty() ? std::nullopt : std::optional<std::string>(text);
   for (const FigureSpan& span : fill.unsettled())

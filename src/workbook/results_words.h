@@ -27,11 +27,15 @@ struct ResultsDisplay {
 // kept.
 [[nodiscard]] std::string describe(const FigureSpan& span, const ResultsDisplay& display);
 
-// The warning a window shows after a fill: for results that are unusable, what failed; then
-// each figure the analysis could not settle on, with its range. nullopt for a usable fill that
-// settled on every figure. Where the window shows no results (`shown` false: its system rests on
-// what the analysis cannot run on), the warning says so and names what failed, and nothing when
-// nothing failed (the window's own words tell why).
+// "Geo B Trench/Bore Length: 61 ft is too short for this building; tick Auto Size in the Geo B
+// window, or give at least 1,140 ft"; metric in m unless feet are kept.
+[[nodiscard]] std::string describe(const ShortLoop& loop, const ResultsDisplay& display);
+
+// The warning a window shows after a fill: for results that are unusable, what failed and each
+// loop given too short; then each figure the analysis could not settle on, with its range. nullopt
+// for a usable fill that settled on every figure. Where the window shows no results (`shown`
+// false: its system rests on what the analysis cannot run on), the warning says so and names what
+// failed, and nothing when nothing failed (the window's own words tell why).
 [[nodiscard]] std::optional<std::string> results_warning(const FillOutcome& fill,
                                                          const ResultsDisplay& display,
                                                          bool shown = true);

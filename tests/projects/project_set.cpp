@@ -14,7 +14,7 @@ std::filesystem::path set_dir() { return PELLAVAN_PROJECT_SET_DIR; }
 }  // namespace
 
 std::span<const SetProject> project_set() {
-  static const std::array<SetProject, 10> set = {{
+  static const std::array<SetProject, 12> set = {{
       {"sample", std::filesystem::path(PELLAVAN_DATA_DIR) / "Sample Project.pvn", false},
       {"worked_example", worked_example(), false},
       {"calgary_extreme", set_dir() / "calgary_extreme.pvn", false},
@@ -25,6 +25,8 @@ std::span<const SetProject> project_set() {
       {"dallas_oil", set_dir() / "dallas_oil.pvn", false},
       {"lincoln_omaha", set_dir() / "lincoln_omaha.pvn", false},
       {"houston_geo_t", set_dir() / "houston_geo_t.pvn", false},
+      {"atlanta_tandem", set_dir() / "atlanta_tandem.pvn", false},
+      {"garden_city_tandem", set_dir() / "garden_city_tandem.pvn", false},
   }};
   return set;
 }

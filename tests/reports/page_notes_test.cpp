@@ -1,5 +1,5 @@
 // The notes of a printed report: the stored figures of its systems the analysis was not run on,
-// and the figures it shows that the analysis could not settle on.
+// their loops given too short, and the figures it shows that the analysis could not settle on.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +22,8 @@ TEST(PageNotesTest, AReportNamesTheUnsettledFiguresItShows) {
                         .window = "Geo B",
                         .words = "Average Depth",
                         .kind = model::RefusedValue{.shown = "900"}}};
+  unsettled.short_loops = {{SystemType::GeoB, 61, 1825}};
+  const std::string short_loop = "Geo B Trench/Bore Length: 61 ft is too short for this building";
   const std::string depth =
       "Geo B Holds an Average Depth of 900, Which Is Out of Range -- Open "
       "the Geo B Window to Correct It";
@@ -33,14 +35,14 @@ TEST(PageNotesTest, AReportNamesTheUnsettledFiguresItShows) {
     std::vector<std::string> starts;
   };
   const Row rows[] = {
-      {1, {depth, heating, furnace}},  // the project report
-      {2, {depth, heating, furnace}},  // the comparison graph
-      {7, {heating, loop}},            // the Geo A summary
-      {8, {heating}},                  // its bin report
-      {9, {}},                         // its bin graph
-      {10, {depth}},                   // the Geo B summary
-      {5, {}},                         // the Geo T operating report
-      {17, {furnace}},                 // the furnace bin report
+      {1, {depth, short_loop, heating, furnace}},  // the project report
+      {2, {depth, short_loop, heating, furnace}},  // the comparison graph
+      {7, {heating, loop}},                        // the Geo A summary
+      {8, {heating}},                              // its bin report
+      {9, {}},                                     // its bin graph
+      {10, {depth, short_loop}},                   // the Geo B summary
+      {5, {}},                                     // the Geo T operating report
+      {17, {furnace}},                             // the furnace bin report
   };
   for (const Row& r : rows) {
     const std::vector<std::string> notes = page_notes(report(r.report), unsettled);

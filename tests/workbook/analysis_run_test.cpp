@@ -9,6 +9,7 @@
 #include <fstream>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "model/project/system_type.h"
 #include "workbook/analysis_run.h"
 #include "workbook/filler/summary_results.h"
+#include "workbook/filler/summary_sheets.h"
 #include "workbook/results_words.h"
 
 namespace pellavan::workbook {
@@ -152,6 +154,8 @@ TEST_F(AnalysisRunTest, EveryCellOfEveryProjectKeepsItsValue) {
       {"dallas_oil", 0x46dc15a7140e85dbu},
       {"lincoln_omaha", 0xfe12bbebe4883039u},
       {"houston_geo_t", 0x1132e9169667f1adu},
+      {"atlanta_tandem", 0x0dda5c2c6abe791du},
+      {"garden_city_tandem", 0x70e2ea5100c63c51u},
   };
   ASSERT_EQ(expected.size(), project_set().size());
   ProjectAnalysis a(model.program_folder);
@@ -181,6 +185,17 @@ TEST_F(AnalysisRunTest, AGeoABlockIsCostedAsItsWindowSavesIt) {
     SCOPED_TRACE(r.name);
     EXPECT_TRUE(same(snapshot_of(r.unit, r.mode, r.tandem),
                      snapshot_of(r.unit, r.saved_mode, r.saved_tandem)));
+  }
+}
+
+// Every summary result of two analyses of one job alike, as much as the change limit lets them
+// differ: within $5 or 0.5 %, the loop within 10 ft.
+void expect_same_results(const model::ProjectRec& x, const model::ProjectRec& y) {
+  for (const SummaryResultCell& r : summary_result_cells()) {
+    const double a = (x.*r.field).to_double();
+    const double b = (y.*r.field).to_double();
+    const bool loop = r.field_name.ends_with("SourceSize");
+    EXPECT_LE(std::abs(b - a), loop ? 10 : std::max(5.0, 0.005 * std::abs(a))) << r.field_name;
   }
 }
 
@@ -226,12 +241,43 @@ TEST_F(AnalysisRunTest, AFillLandsOnOneAnswerWhereverItsRecalculationStarts) {
       a.start_from(start.start);
       a.model.ProjectRec = p;
       ASSERT_TRUE(a.run().usable());
-      for (const SummaryResultCell& r : summary_result_cells()) {
-        const double x = (from_template.*r.field).to_double();
-        const double y = (a.model.ProjectRec.*r.field).to_double();
-        const bool loop = r.field_name.ends_with("SourceSize");
-        EXPECT_LE(std::abs(y - x), loop ? 10 : std::max(5.0, 0.005 * std::abs(x))) << r.field_name;
-      }
+      expect_same_results(from_template, a.model.ProjectRec);
+    }
+  }
+}
+
+// A loop shorter than its 15 F heating length, about whose rest state plain passes swing for good
+// (one bin's loop temperature taking its capacity from one side of the load to the other), settles
+// there within the pass cap, and another project's settled book leads it to the same figures: the
+// Atlanta tandem on given bores up to that length, the Garden City tandem on its horizontal loop.
+TEST_F(AnalysisRunTest, AShortLoopSettlesWhereOtherStartsLand) {
+  std::vector<std::unique_ptr<ProjectAnalysis>> starts;
+  for (const char* name : {"sample", "dallas_oil"}) {
+    starts.push_back(std::make_unique<ProjectAnalysis>(model.program_folder));
+    ASSERT_TRUE(starts.back()->run_file(pellavan::testing::set_project_file(name)).usable());
+  }
+  const struct {
+    const char* project;
+    model::Int16 bore;
+  } kJobs[] = {{"atlanta_tandem", 50},
+               {"atlanta_tandem", 300},
+               {"atlanta_tandem", 490},
+               {"garden_city_tandem", 63}};
+  for (const auto& job : kJobs) {
+    SCOPED_TRACE(std::string(job.project) + " on " + std::to_string(job.bore) + " ft");
+    model::ProjectRec p =
+        read_project_for_analysis(pellavan::testing::set_project_file(job.project));
+    p.GeoA_BoreLength = job.bore;
+    ProjectAnalysis a(model.program_folder);
+    a.model.ProjectRec = p;
+    ASSERT_TRUE(a.run().usable());
+    EXPECT_TRUE(a.book.last_recalc().converged) << a.book.last_recalc().passes << " passes";
+    for (const auto& start : starts) {
+      ProjectAnalysis b(model.program_folder);
+      b.start_from(wbdump::start_from_book(start->book));
+      b.model.ProjectRec = p;
+      ASSERT_TRUE(b.run().usable());
+      expect_same_results(a.model.ProjectRec, b.model.ProjectRec);
     }
   }
 }
@@ -475,6 +521,56 @@ TEST_F(AnalysisRunTest, AFigureTheAnalysisCannotSettleOnIsNamedWithItsRange) {
   EXPECT_THAT(without.fill.spans,
               ::testing::Each(
                   ::testing::Field(&FigureSpan::system, ::testing::Ne(model::SystemType::GeoA))));
+}
+
+// A loop given far too short for its building leaves the sheets no rest state of sense (24,000
+// Btu/h of cooling into 61 ft of horizontal pipe in dry soil): the warning, in the display's
+// units, names the loop and the length the analysis sizes it at, the workbook keeps the job's own
+// figures, and on that length the job settles.
+TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
+  model::ProjectRec p = read_project_for_analysis(pellavan::testing::set_project_file("sample"));
+  p.System1_Type = p.System3_Type = 0;
+  p.System2_Type = model::code_of(model::SystemType::GeoB);
+  model::CityRec city;
+  p.Loads_CityId = 198;  // Kalispell, MT
+  ASSERT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile,
+                                           p.Loads_CityId, city));
+  wbdump::set_house(p, {"cooled", 1625, 24068, 5}, city);
+  p.GeoB_UnitId = 9;   // RKF060 Closed Loop Two Stage
+  p.GeoB_LoopId = 2;   // Horz 2 Pipe - 1.0"
+  p.GeoB_SoilId = 14;  // Light Soil, Dry
+  p.GeoB_Depth = model::Currency::from_double(9);
+  p.GeoB_AutoSize = 0;
+  p.GeoB_BoreLength = 61;
+  const struct {
+    bool metric;
+    const char* words;
+  } kDisplays[] = {{false,
+                    "Geo B Trench/Bore Length: 61 ft is too short for this building; tick "
+                    "Auto Size in the Geo B window, or give at least [0-9,]+ ft"},
+                   {true,
+                    "Geo B Trench/Bore Length: 18.6 m is too short for this building; tick "
+                    "Auto Size in the Geo B window, or give at least [0-9,]+\\.[0-9] m"}};
+  ProjectAnalysis a(model.program_folder);
+  for (const auto& d : kDisplays) {
+    a.model.MetricFlag = {};
+    if (d.metric) a.model.MetricFlag(model::kMetricDisplay) = -1;
+    a.model.ProjectRec = p;
+    const AnalysisOutcome outcome = a.run();
+    EXPECT_FALSE(outcome.usable());
+    ASSERT_EQ(outcome.fill.short_loops.size(), 1u);
+    const ShortLoop loop = outcome.fill.short_loops.front();
+    EXPECT_EQ(loop.system, model::SystemType::GeoB);
+    EXPECT_EQ(loop.given, 61);
+    EXPECT_LT(number_at(a.book, model::kGeoB.summary_sheet, "E26"), loop.sized);
+    EXPECT_THAT(results_warning(outcome.fill, ResultsDisplay::of(a.model)).value_or(""),
+                ::testing::ContainsRegex(d.words));
+    a.model.ProjectRec = p;
+    a.model.ProjectRec.GeoB_BoreLength = static_cast<model::Int16>(loop.sized);
+    const AnalysisOutcome sized = a.run();
+    EXPECT_TRUE(sized.usable()) << ::testing::PrintToString(sized.problems());
+    EXPECT_TRUE(sized.fill.recalc.converged);
+  }
 }
 
 }  // namespace

@@ -38,7 +38,21 @@
 // (or those --city names), with no hot water and with no cooling hours too, in the imperial
 // display and the metric one with every setting of the keep options (page_sweep.h); each fault is
 // printed once with its count, and the exit code is 1 when there is any.
+//
+//   pellavan-wbdump [--data FOLDER] [--start other PROJECT.pvn] [--override ...]
+//                   --variants COUNT [--seed N] PROJECT.pvn [PROJECT.pvn ...]
+//   pellavan-wbdump [--data FOLDER] [--start other PROJECT.pvn] [--override ...]
+//                   --bores FROM TO STEP PROJECT.pvn
+//
+// run random window-valid variants of the projects, or the project's Geo A on every given bore
+// from FROM to TO ft, from the template's state and, with --start, from that start too, one line
+// each (settle_sweeps.h); the exit code is 1 when a run did not settle (and named no loop given
+// too short), or a usable one landed elsewhere from the other start. --keep FOLDER writes the
+// project of each run that was not usable or settled there.
+
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -59,6 +73,7 @@
 #include "wbdump/formula_override.h"
 #include "wbdump/page_sweep.h"
 #include "wbdump/program_settings.h"
+#include "wbdump/settle_sweeps.h"
 #include "wbdump/start_states.h"
 #include "wbdump/sweep_houses.h"
 #include "workbook/filler/summary_results.h"
@@ -66,6 +81,7 @@
 #include "systems/stored_figures.h"
 #include "workbook/analysis_run.h"
 #include "workbook/report_workbook_template.h"
+#include "workbook/results_words.h"
 
 namespace {
 
@@ -81,6 +97,11 @@ int usage() {
                "       pellavan-wbdump [--data FOLDER] [--city ID ...] [--override SHEET!RANGE "
                "FORMULA]\n"
                "                       --pages PROJECT.pvn\n"
+               "       pellavan-wbdump [--data FOLDER] [--start other PROJECT.pvn]\n"
+               "                       [--override SHEET!RANGE FORMULA]\n"
+               "                       (--variants COUNT [--seed N] | --bores FROM TO STEP)\n"
+               "                       [--keep FOLDER]\n"
+               "                       PROJECT.pvn [PROJECT.pvn ...]\n"
                "FOLDER is the program folder that holds Data (by default the build's).\n";
   return 2;
 }
@@ -112,6 +133,10 @@ int main(int argc, char** argv) {
   bool sweep = false;
   bool pages = false;
   std::vector<model::Int16> cities;
+  int variants = 0;
+  std::uint32_t seed = 1;
+  std::string keep;
+  int bores[3] = {0, 0, 0};
   std::string book_name = "report";
   std::string program_folder = PELLAVAN_BUILT_PROGRAM_FOLDER;
   std::vector<std::string> projects;
@@ -141,6 +166,16 @@ int main(int argc, char** argv) {
       const int id = std::atoi(argv[++i]);
       if (id <= 0) return usage();
       cities.push_back(static_cast<model::Int16>(id));
+    } else if (arg == "--variants" && has_value) {
+      variants = std::atoi(argv[++i]);
+      if (variants <= 0) return usage();
+    } else if (arg == "--keep" && has_value) {
+      keep = argv[++i];
+    } else if (arg == "--seed" && has_value) {
+      seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--bores" && i + 3 < argc) {
+      for (int& b : bores) b = std::atoi(argv[++i]);
+      if (bores[0] <= 0 || bores[1] < bores[0] || bores[2] <= 0) return usage();
     } else if (arg == "--override" && i + 2 < argc) {
       overrides.push_back({argv[i + 1], argv[i + 2]});
       i += 2;
@@ -177,6 +212,11 @@ int main(int argc, char** argv) {
     return usage();
   if (!cities.empty() && !pages) return usage();
   if (from_template && !start.empty()) return usage();
+  const bool settle_sweep = variants > 0 || bores[0] > 0;
+  if (settle_sweep &&
+      (sweep || metric || house != nullptr || !formulas.empty() || (variants > 0 && bores[0] > 0) ||
+       (bores[0] > 0 && projects.size() != 1) || (!start.empty() && start != "other")))
+    return usage();
   const auto show = [&formulas](const sheet::Book& book) {
     if (formulas.empty()) {
       wbdump::dump_book(book, std::cout);
@@ -210,6 +250,12 @@ int main(int argc, char** argv) {
       analysis.start_from(wbdump::start_from_book(other.book));
     }
   };
+  // The analysis of a sweep's run from the template's state: the formulas put in, the check of
+  // the stored figures.
+  const auto prepare_plain = [&](workbook::ProjectAnalysis& analysis) {
+    analysis.check_stored_figures(&systems::stored_figures);
+    if (!overrides.empty()) analysis.book = wbdump::template_with(overrides);
+  };
   try {
     if (pages) {
       const wbdump::PageSweepSummary sum =
@@ -220,6 +266,19 @@ int main(int argc, char** argv) {
                 << " unit heads that do not follow their figures, " << sum.stray_units
                 << " units the options put aside; " << sum.faults.size() << " distinct faults\n";
       return sum.fault_count() == 0 ? 0 : 1;
+    }
+    if (settle_sweep) {
+      const wbdump::SweepSetup setup{
+          prepare_plain, start.empty() ? wbdump::StartSetting{} : wbdump::StartSetting{prepare},
+          keep};
+      std::vector<std::filesystem::path> files(projects.begin(), projects.end());
+      const wbdump::SettleCounts counts =
+          variants > 0
+              ? wbdump::run_variant_sweep(program_folder, files, variants, seed, std::cout, setup)
+              : wbdump::run_bore_sweep(program_folder, files[0], bores[0], bores[1], bores[2],
+                                       std::cout, setup);
+      wbdump::print_counts(counts, std::cerr);
+      return counts.sound() ? 0 : 1;
     }
     if (sweep) {
       const wbdump::SweepSummary sum =
@@ -272,6 +331,8 @@ int main(int argc, char** argv) {
       std::cerr << analysis.title << ": " << outcome.fill.passes << " passes, "
                 << (outcome.usable() ? "results usable" : "results unusable") << "\n";
       for (const std::string& line : outcome.problems()) std::cerr << "  " << line << "\n";
+      for (const workbook::ShortLoop& loop : outcome.fill.short_loops)
+        std::cerr << "  " << workbook::describe(loop, {}) << "\n";
       for (const workbook::FigureSpan& span : outcome.fill.unsettled()) {
         std::cerr << "uncertain: " << model::system_kind(span.system).title << ' ' << span.quantity
                   << ' ' << span.figure << ", between " << span.low << " and " << span.high << " ("

@@ -46,6 +46,9 @@ RepeatCheck check_repeats(workbook::ProjectAnalysis& analysis, const sheet::Reca
 
   for (int k = 0; k < round; ++k) {
     const workbook::FillOutcome fill = analysis.fill();
+    // A fill stopped at the pass cap recalculated once more to see whether its results move: the
+    // states of its cycles are those of cells since changed.
+    if (fill.recalc.generation != book.generation()) continue;
     book.put_cycle_state(fill.recalc, k);
     book.recalc();
     check.from_states = std::max(check.from_states, deviation(reported, figures(analysis)));

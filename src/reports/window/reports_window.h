@@ -26,12 +26,12 @@ class ReportsWindow : public platform::DesignedDialog {
   Q_OBJECT
 
  public:
-  // The control, the model, the figures the last fill could not settle on and those it kept out
-  // of the analysis outlive the window; the help and the figures may be null.
+  // The control, the model and what the printed pages of the last fill name (the figures it could
+  // not settle on, those it kept out of the analysis, the loops given too short) outlive the
+  // window; the help and the notes may be null.
   ReportsWindow(sheet::view::SpreadsheetControl& control, model::ModelState& model,
                 platform::HelpSystem* help, QWidget* parent = nullptr,
-                const std::vector<workbook::FigureSpan>* unsettled = nullptr,
-                const std::vector<model::StoredFigure>* refused = nullptr);
+                const workbook::FillNotes* notes = nullptr);
   ~ReportsWindow() override;
 
   void Form_Load();

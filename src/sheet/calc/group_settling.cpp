@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace pellavan::sheet {
 
@@ -115,10 +116,39 @@ void GroupSettling::settle(Item& item, std::size_t index, std::size_t round) {
   }
 }
 
-void GroupSettling::record_change(Item& item, double largest) {
+void GroupSettling::record_change(Item& item, const Step& step) {
   std::shift_left(item.changes.begin(), item.changes.end(), 1);
-  item.changes.back() = largest;
+  std::shift_left(item.turns.begin(), item.turns.end(), 1);
+  item.changes.back() = step.largest;
+  item.turns.back() = step.turn;
   ++item.counted;
+  ++item.turned;
+}
+
+void GroupSettling::relax_swing(Item& item, int pass, double largest) {
+  Share& share = item.share;
+  ++share.passes;
+  // A swing the share stops shrinks at once; one across a jump of a formula's value does not.
+  if (share.relax < 1.0 && (share.passes == kTurnPasses || share.passes % kShareTrial == 0)) {
+    if (largest > share.from / 2) {
+      share = Share{.given_up = true};
+      return;
+    }
+    share.from = largest;
+  }
+  // Its turns all of watched passes, so that a cycle of a few states shows as one first.
+  if (share.given_up || pass <= kWatchFrom + kTurnPasses || item.turned < kTurnPasses ||
+      share.relax <= kLeastRelax)
+    return;
+  const auto turns = item.turns.end() - kTurnPasses;
+  const auto [back, least_back] = std::minmax_element(turns, item.turns.end());
+  if (*least_back >= kTurnBack || *back < kWildTurn || *least_back - *back > kTurnSpread) return;
+  const auto [least, most] =
+      std::minmax_element(item.changes.end() - kTurnPasses, item.changes.end());
+  if (*most > kSteady * *least) return;
+  const double mean = std::accumulate(turns, item.turns.end(), 0.0) / kTurnPasses;
+  share = Share{.relax = std::max(kLeastRelax, share.relax / (1 - mean)), .from = largest};
+  item.turned = 0;
 }
 
 bool GroupSettling::stalled(const Item& item) const {
@@ -143,6 +173,9 @@ double GroupSettling::crawl_factor(Item& item, int pass, double largest) {
     high = std::max(high, r);
   }
   if (high - low > 0.001 || low <= 0.0 || high >= 1.0) return 0.0;
+  if (std::any_of(item.turns.end() - kTurnPasses, item.turns.end(),
+                  [](double t) { return t <= 0.0; }))
+    return 0.0;
   const double r = item.changes.back() / item.changes[item.changes.size() - 2];
   const double passes_left = std::log(limit_ / largest) / std::log(r);
   if (pass + passes_left <= max_passes_) return 0.0;
@@ -151,24 +184,24 @@ double GroupSettling::crawl_factor(Item& item, int pass, double largest) {
 }
 
 GroupSettling::Verdict GroupSettling::moved(std::size_t index, int pass,
-                                            std::span<const Value> values, double largest,
+                                            std::span<const Value> values, const Step& step,
                                             bool inputs_changed) {
   Item& item = items_[index];
-  record_change(item, largest);
+  const double largest = step.largest;
+  record_change(item, step);
   // A stall needs kStallPasses moving passes: it is always watched.
   if (watched(pass)) {
-    if (const std::size_t round = returned(item, values); round > 0) {
+    std::size_t round = returned(item, values);
+    // returned() recorded the present values as the newest state.
+    if (round == 0 && !inputs_changed && stalled(item)) round = nearest(item, values);
+    if (round > 0) {
       settle(item, index, round);
+      // A share that did not keep it off a cycle is no help to it.
+      item.share = Share{.given_up = true};
       return Verdict{.move_on = 0.0, .settle = true};
     }
-    // returned() recorded the present values as the newest state.
-    if (!inputs_changed && stalled(item)) {
-      if (const std::size_t round = nearest(item, values); round > 0) {
-        settle(item, index, round);
-        return Verdict{.move_on = 0.0, .settle = true};
-      }
-    }
   }
+  relax_swing(item, pass, largest);
   return Verdict{.move_on = crawl_factor(item, pass, largest), .settle = false};
 }
 

@@ -18,14 +18,34 @@
 // group's first two such verdicts as cues to change the order it visits the group's cells in, and
 // settles it on the third (book_recalc.cpp).
 //
-// Crawls: when the largest change of a group that has not cycled has shrunk by the same ratio r
-// (within 0.001) over its last kCrawlPasses moving passes, and at that ratio it would still move
-// beyond the limit at the pass cap, every cell is moved on by its change of the pass times
-// r / (1 - r), the rest of the geometric series it is on.
+// Swings: each moving pass's change of the group's cells, set against the change of the moving
+// pass before, gives its turn: the multiple of that change the pass repeated (the projection of
+// one on the other), negative where it went back. A group whose last kTurnPasses turns, all of
+// passes from kWatchFrom + 1 on (so that a cycle of a few states shows as one first), lie between
+// kWildTurn and kTurnBack within kTurnSpread of one another, and whose largest changes in them
+// lie within a factor kSteady of one another, swings to and fro about a rest state that plain
+// passes step over: a loop temperature that takes a bin's capacity from one side of its load to
+// the other, where the capacity changes faster than the loop can carry. From then on its
+// carried cells (schedule.h: those a pass reads before computing them) take only a share w of
+// each pass's change, w = 1 / (1 - t) of the share before for the turns' mean t, the share that
+// stops a steady swing of that turn dead; the share is never below kLeastRelax. A rest state of
+// the shared passes is one of the plain passes, and a pass still ends the iteration only when no
+// cell's own change, before the share was taken of it, went beyond the limit. A group whose
+// largest change has not fallen to a half within kTurnPasses moving passes of a new share (a
+// swing across a jump of a formula's value, which no share shrinks), nor to a half again within
+// each kShareTrial after, or that goes round a cycle, has met no rest state its share finds: it
+// takes whole changes again, as plain passes, and no share after.
 //
-// A group that neither cycles nor crawls past the cap is never moved on nor settled: its passes
-// are exactly the plain ones.
+// Crawls: when the largest change of a group that has not cycled has shrunk by the same ratio r
+// (within 0.001) over its last kCrawlPasses moving passes, the last kTurnPasses going on the way
+// the one before went (a positive turn), and at that ratio it would still move beyond the limit at
+// the pass cap, every cell is moved on by its change of the pass times r / (1 - r), the rest of the
+// geometric series it is on.
+//
+// A group that neither cycles, swings nor crawls past the cap is never moved on nor settled: its
+// passes are exactly the plain ones.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +64,13 @@ class GroupSettling {
   static constexpr int kCrawlPasses = 20;
   static constexpr int kStallPasses = 64;
   static constexpr double kStallShrink = 0.99;
+  static constexpr int kTurnPasses = 4;
+  static constexpr double kTurnBack = -0.5;
+  static constexpr double kWildTurn = -2.5;
+  static constexpr double kTurnSpread = 0.25;
+  static constexpr double kSteady = 2.0;
+  static constexpr int kShareTrial = 48;
+  static constexpr double kLeastRelax = 1.0 / 64;
 
   GroupSettling(std::size_t items, double change_limit, int max_passes)
       : items_(items), limit_(change_limit), max_passes_(max_passes) {}
@@ -51,30 +78,55 @@ class GroupSettling {
   // Whether moved() compares the values of this pass with earlier ones; when it does not, they
   // need not be given.
   static bool watched(int pass) { return pass > kWatchFrom; }
+  // Whether moved() takes the turn of this pass; before, it may be given as 0. The pass before the
+  // first watched one gives the change the first turn is set against.
+  static bool turned(int pass) { return pass >= kWatchFrom; }
 
   struct Verdict {
     double move_on = 0.0;  // the multiple of each cell's change of the pass to move it on by
     bool settle = false;   // the group cycles: its cells are to take mean(item)
   };
-  // The item's values at the end of a pass in which it moved a cell beyond the limit, the
-  // largest change of that pass, and whether an item it reads changed in the pass.
-  Verdict moved(std::size_t item, int pass, std::span<const Value> values, double largest,
+  // What a pass in which a group moved a cell beyond the limit did to it.
+  struct Step {
+    double largest = 0.0;  // the largest change
+    double turn = 0.0;     // see Swings above
+  };
+  // The item's values at the end of a pass in which it moved a cell beyond the limit, what the
+  // pass did, and whether an item it reads changed in the pass.
+  Verdict moved(std::size_t item, int pass, std::span<const Value> values, const Step& step,
                 bool inputs_changed);
+
+  // The share of each pass's change its carried cells take: 1 until it swings.
+  double relax(std::size_t item) const { return items_[item].share.relax; }
 
   // Once moved() said settle: the values the item's cells take, and the round they came from.
   std::span<const Value> mean(std::size_t item) const { return items_[item].mean; }
   const SettledCycle& cycle(std::size_t item) const { return items_[item].cycle; }
   bool settled(std::size_t item) const { return items_[item].cycle.round > 0; }
-  // An item it reads changed after it settled: it takes plain passes again, from scratch.
-  void release(std::size_t item) { items_[item] = Item{}; }
+  // An item it reads changed after it settled: it takes passes again, from scratch, keeping the
+  // share its passes take.
+  void release(std::size_t item) {
+    const Share share = items_[item].share;
+    items_[item] = Item{};
+    items_[item].share = share;
+  }
 
  private:
+  struct Share {
+    double relax = 1.0;
+    double from = 0.0;  // the largest change when it was set or last checked
+    int passes = 0;     // moving passes since
+    bool given_up = false;
+  };
   struct Item {
     std::vector<std::vector<Value>> history;     // values after earlier moving passes, a ring
     std::size_t next = 0;                        // the ring's slot to write next
     std::array<double, kStallPasses> changes{};  // largest changes of the last moving passes
+    std::array<double, kStallPasses> turns{};    // and their turns
     int counted = 0;                             // moving passes recorded since a move on
-    SettledCycle cycle;                          // once settled
+    int turned = 0;                              // moving passes recorded since the share changed
+    Share share;
+    SettledCycle cycle;  // once settled
     std::vector<Value> mean;
   };
   bool same_state(std::span<const Value> a, std::span<const Value> b) const;
@@ -82,7 +134,9 @@ class GroupSettling {
   std::size_t returned(Item& item, std::span<const Value> values);
   // How many moving passes back the values came nearest.
   static std::size_t nearest(const Item& item, std::span<const Value> values);
-  static void record_change(Item& item, double largest);
+  static void record_change(Item& item, const Step& step);
+  // Lowers the share of a group that swings, or gives it up where it finds no rest state.
+  static void relax_swing(Item& item, int pass, double largest);
   bool stalled(const Item& item) const;
   double crawl_factor(Item& item, int pass, double largest);
   // The last `round` recorded states become the item's cycle, their means its values.

@@ -117,6 +117,14 @@ Schedule build_schedule(const DependencyGraph& graph) {
   std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
   each_loop_read(
       [&](std::uint32_t read, std::uint32_t reader) { s.loop_readers[next[read]++] = reader; });
+  s.carried.assign(loop_size, 0);
+  for (const LoopItem& item : s.items) {
+    if (!item.circular) continue;
+    for (std::uint32_t k = item.first; k < item.end; ++k) {
+      for (const std::uint32_t reader : s.readers_of(k))
+        if (reader >= item.first && reader <= k) s.carried[k] = 1;
+    }
+  }
   return s;
 }
 

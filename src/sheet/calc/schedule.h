@@ -41,6 +41,10 @@ struct Schedule {
   // region's formulas read from each other changes while it iterates.
   std::vector<std::uint32_t> loop_readers_first;
   std::vector<std::uint32_t> loop_readers;
+  // For loop_cells[k], 1 when a pass reads it before computing it: a cell of a circular group that
+  // itself or a cell visited before it in the group reads. These carry a group's state from one
+  // pass to the next; every other cell of a pass follows from them.
+  std::vector<std::uint8_t> carried;
 
   std::span<const std::uint32_t> cells(const LoopItem& item) const {
     return {loop_cells.data() + item.first, loop_cells.data() + item.end};

@@ -34,9 +34,25 @@ constexpr FillStep kFillSteps[] = {
 
 std::span<const FillStep> fill_steps() { return kFillSteps; }
 
-FillOutcome Fill_ReportWorkbook(FillContext& ctx) {
+namespace {
+
+FillOutcome fill_once(FillContext& ctx) {
   if (std::optional<FillOutcome> refused = write_fill_inputs(ctx)) return std::move(*refused);
   return recalculate_fill(ctx);
+}
+
+}  // namespace
+
+FillOutcome Fill_ReportWorkbook(FillContext& ctx) {
+  FillOutcome outcome = fill_once(ctx);
+  if (outcome.usable() || !outcome.filled) return outcome;
+  std::vector<ShortLoop> doubtful = doubtful_loops(ctx, outcome);
+  if (doubtful.empty()) return outcome;
+  std::vector<ShortLoop> short_loops = size_loops(ctx, std::move(doubtful), fill_once);
+  // The workbook holds the sized loops' fill: the project's own again, which gives what it gave.
+  outcome = fill_once(ctx);
+  outcome.short_loops = std::move(short_loops);
+  return outcome;
 }
 
 std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
@@ -75,7 +91,10 @@ FillOutcome recalculate_fill(FillContext& ctx) {
   outcome.converged = outcome.recalc.converged;
   outcome.passes = outcome.recalc.passes;
   outcome.spans = figure_spans(ctx, outcome.recalc);
-  if (!outcome.converged) outcome.converged = compared_results_hold(ctx);
+  if (!outcome.converged) {
+    outcome.moving = compared_results_moving(ctx);
+    outcome.converged = outcome.moving.empty();
+  }
   if (ctx.charts) {
     ctx.charts->Fill_BinCharts();
     ctx.charts->Fill_ComparisonChart(ctx.refused_figures);
@@ -115,6 +134,10 @@ std::vector<std::string> FillOutcome::problems() const {
   return lines;
 }
 
+FillNotes notes_of(const FillOutcome& outcome) {
+  return {outcome.unsettled(), outcome.refused_figures, outcome.short_loops};
+}
+
 std::vector<FigureSpan> FillOutcome::unsettled() const {
   std::vector<FigureSpan> found;
   std::copy_if(spans.begin(), spans.end(), std::back_inserter(found),
@@ -134,6 +157,8 @@ FillOutcome FillOutcome::concerning(model::SystemType system) const {
   std::erase_if(own.unusable_results, [&](const ResultProblem& p) { return others(p.system); });
   std::erase_if(own.out_of_range, [&](const RangeProblem& p) { return others(p.system); });
   std::erase_if(own.spans, [&](const FigureSpan& s) { return s.system != system; });
+  std::erase_if(own.short_loops, [&](const ShortLoop& l) { return l.system != system; });
+  if (!converged) own.converged = std::ranges::find(moving, system) == moving.end();
   return own;
 }
 

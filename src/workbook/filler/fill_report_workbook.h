@@ -13,6 +13,7 @@
 
 #include "workbook/filler/fill_context.h"
 #include "workbook/filler/fill_findings.h"
+#include "workbook/filler/short_loops.h"
 #include "workbook/filler/unsettled_results.h"
 
 namespace pellavan::workbook {
@@ -39,13 +40,17 @@ struct FillOutcome {
   // Results of the compared systems outside their physical range (result_ranges.h).
   std::vector<RangeProblem> out_of_range;
   // The recalculation stopped by the change limit, or at the pass cap with the compared systems'
-  // results the same one pass on (compared_results.h).
+  // results the same one pass on (compared_results.h); where they did not, the systems whose
+  // results moved.
   bool converged = true;
+  std::vector<model::SystemType> moving;
   int passes = 0;              // passes of its iteration
   sheet::RecalcReport recalc;  // as the recalculation reported it, its cycles included
   // Where a circular group went round a cycle and was settled at its mean: each cost and loop
   // length of the compared systems with the range its states span (unsettled_results.h).
   std::vector<FigureSpan> spans;
+  // Compared ground-source systems on loops given too short for the building (short_loops.h).
+  std::vector<ShortLoop> short_loops;
 
   // Filled, converged, every record found, every stored figure within its window's range, every
   // result a number that fits its field and every checked result within its physical range.
@@ -64,6 +69,15 @@ struct FillOutcome {
   // of its own or of the loads, the rates or the city.
   [[nodiscard]] bool has_results(model::SystemType system) const;
 };
+
+// What the printed pages of a fill name under their blocks (reports/page_notes.h): the figures it
+// could not settle on, the stored figures it kept out of the analysis, the loops given too short.
+struct FillNotes {
+  std::vector<FigureSpan> unsettled;
+  std::vector<model::StoredFigure> refused;
+  std::vector<ShortLoop> short_loops;
+};
+[[nodiscard]] FillNotes notes_of(const FillOutcome& outcome);
 
 FillOutcome Fill_ReportWorkbook(FillContext& ctx);
 
