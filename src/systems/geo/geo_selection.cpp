@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 
 #include "model/catalogue/catalogue_readers.h"
+#include "model/catalogue/loop_ids.h"
 #include "model/input/catalogue_list.h"
 #include "model/project/aux_mode.h"
 #include "model/units/number_text.h"
@@ -23,7 +24,6 @@
 namespace pellavan::geo {
 
 namespace {
-constexpr model::Int16 kWellWaterLoop = 10;
 constexpr model::Int16 kLoopAfterUnitChange = 23;
 constexpr model::Int16 kLoopInsteadOfWell = 28;
 constexpr double kBtuhPerKw = 3413.0;
@@ -154,7 +154,8 @@ void GeoWindow::Check_LoopRules() {
   const std::string loop = trimmed_text(c_.comboLoop);
   if (well_water_only_ && !is_well_water(loop)) {
     const bool stored_well = is_well_water(block_.loop_name.get(rec()));
-    force_loop(kWellWaterLoop, stored_well ? nullptr : "Well Water Only Allowed for this Product");
+    force_loop(model::kWellWaterLoop,
+               stored_well ? nullptr : "Well Water Only Allowed for this Product");
   } else if (no_well_water_ && is_well_water(loop)) {
     force_loop(kLoopAfterUnitChange, nullptr);
   }
@@ -212,7 +213,7 @@ void GeoWindow::comboUnit_Click() {
 void GeoWindow::comboLoop_Click() {
   const std::string loop = trimmed_text(c_.comboLoop);
   if (well_water_only_ && !is_well_water(loop))
-    force_loop(kWellWaterLoop, "Well Water Only Allowed for this Product");
+    force_loop(model::kWellWaterLoop, "Well Water Only Allowed for this Product");
   else if (no_well_water_ && is_well_water(loop))
     force_loop(kLoopInsteadOfWell, "Well Water Not Allowed for this Product");
   hide_view();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/catalogue/loop_ids.h"
 #include "model/project/system_kinds.h"
 #include "workbook/filler/fill_report_workbook.h"
 #include "workbook/filler/summary_sheets.h"
@@ -13,8 +14,7 @@ namespace {
 
 // The loop codes the workbook sizes by no length of the user's: an open well, pond loops.
 bool sized_by_length(const sheet::Book& book, const SummarySheet& summary) {
-  const double code = number_at(book, summary.system_sheet, summary.loop_code);
-  return code != 10 && code != 9 && code != 19;
+  return !model::sized_without_length(number_at(book, summary.system_sheet, summary.loop_code));
 }
 
 const model::GeoRecordBlock* geo_block(model::SystemType system) {

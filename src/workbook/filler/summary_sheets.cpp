@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/catalogue/loop_ids.h"
 #include "sheet/address.h"
 
 namespace pellavan::workbook {
@@ -18,8 +19,7 @@ double number_at(const sheet::Book& book, int sheet_number, std::string_view cel
 }
 
 bool open_well(const sheet::Book& book, const SummarySheet& summary) {
-  constexpr double kOpenWellCode = 10;
-  return number_at(book, summary.system_sheet, summary.loop_code) == kOpenWellCode;
+  return number_at(book, summary.system_sheet, summary.loop_code) == model::kWellWaterLoop;
 }
 
 }  // namespace pellavan::workbook
