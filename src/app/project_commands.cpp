@@ -131,7 +131,7 @@ void ProjectCommands::New_Analysis() {
   rec.Project_Date = model::OleDate{sheet::today_serial()};
   model::copy_dealer_into_project(state_.DealerRec, rec);
   state_.model.MetricFlag = model::metric_flags_from(state_.DealerRec);
-  state_.model.CurrencyLabel = "CND";
+  state_.model.CurrencyLabel = rec.Rates_CurrencyId;  // the money heads name the project's own
   state_.ProjectFileName.clear();
   const bool loads_calculated = calculate_loads();
   view_.load_rows(false);

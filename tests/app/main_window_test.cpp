@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, NewGivesTheProjectViewFromTheDefaults) {
   EXPECT_EQ(state->model.ProjectRec.Project_Title.trimmed(), "New Project");
   EXPECT_EQ(state->model.ProjectRec.Dealer_Name.trimmed(), "Acme Heating");
   EXPECT_NE(state->model.ProjectRec.Project_Date.serial, 0.0);
-  EXPECT_EQ(state->model.CurrencyLabel.str(), "CND   ");
+  EXPECT_EQ(state->model.CurrencyLabel.str(), "USD   ");  // the currency the new project holds
   EXPECT_TRUE(state->ProjectFileName.isEmpty());
   EXPECT_TRUE(w.form().option("opGeoA1")->isChecked());
   EXPECT_TRUE(w.form().option("opFossil2")->isChecked());

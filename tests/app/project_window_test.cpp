@@ -420,17 +420,24 @@ TEST_F(ProjectWindowTest, TheRatioBoxTakesPointSixtyToPointNinety) {
                 "with a Point (0.75)"));
 }
 
-// In ratio mode the sensible load is the whole cooling load (Btu/h or kW) times the ratio.
-TEST_F(ProjectWindowTest, TheSensibleLoadFollowsTheWholeCoolingLoad) {
+// In ratio mode the sensible load is the cooling load the user leaves (whole Btu/h, or kW as
+// typed: 13 kW would make .77 a ratio of .758) times the ratio.
+TEST_F(ProjectWindowTest, TheSensibleLoadFollowsTheCoolingLoadTyped) {
   state->model.ProjectRec.Loads_SensibleMode = 1;
   state->model.ProjectRec.Loads_SensibleRatio = model::Currency::from_double_saturated(0.77);
   for (const auto& [metric, cooling, sensible] :
-       {std::tuple{false, "45000", "34650"}, {true, "13.2", "10.01"}}) {
+       {std::tuple{false, "45000", "34650"}, {true, "13.2", "10.164"}}) {
     set_display(metric);
     ProjectWindow& w = shown_project_window();
-    box("txtCload")->setText(QString::fromUtf8(cooling));
-    w.Convert_Sensible();
-    EXPECT_EQ(box("txtSensible")->text(), sensible);
+    ASSERT_TRUE(platform::testing::show_and_activate(&w));
+    QTest::mouseClick(w.form().button("Command3"), Qt::LeftButton);  // the load page
+    QLineEdit* load = box("txtCload");
+    QTest::mouseClick(load, Qt::LeftButton);
+    load->selectAll();
+    QTest::keyClicks(load, QString::fromUtf8(cooling));
+    QTest::keyClick(load, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box("txtSensible")->text(), sensible) << cooling;
   }
 }
 

@@ -76,13 +76,12 @@ TEST(LoadReadoutsTest, SensibleAndRatioFollowEachOther) {
     const char* ratio;
     Places loads;
     const char* sensible;  // nullptr: the load shows no number, the sensible box stays
-  } rows[] = {{"45000", ".77", Places::Whole, "34650"},
-              {"45,000", ".77", Places::Whole, "34650"},
-              {"13.2", ".77", Places::Decimals, "10.01"},  // 13 x .77
-              {"12.5", ".8", Places::Decimals, "9.6"},     // halves to the even whole
-              {"45000", ".7777", Places::Whole, "34996.5"},
-              {"45.000", ".77", Places::Whole, nullptr},  // 45 or 45000
-              {"13,2", ".77", Places::Decimals, nullptr}};
+  } rows[] = {
+      {"45000", ".77", Places::Whole, "34650"},    {"45,000", ".77", Places::Whole, "34650"},
+      {"13.2", ".77", Places::Decimals, "10.164"},  // kW as typed, not 13 x .77
+      {"12.5", ".8", Places::Decimals, "10"},      {"45000", ".7777", Places::Whole, "34996.5"},
+      {"45.000", ".77", Places::Whole, nullptr},  // 45 or 45000
+      {"13,2", ".77", Places::Decimals, nullptr}};
   for (const auto& r : rows) {
     const std::optional<std::string> sensible = sensible_from_ratio(r.cooling, r.ratio, r.loads);
     EXPECT_EQ(sensible.value_or("none"), r.sensible ? r.sensible : "none")

@@ -198,5 +198,24 @@ TEST(GeoRecoveryTest, AFillAfterErrorsSettlesAgain) {
       << "the heat pump carries the -3 F bin again";
 }
 
+// A building that loses no heat at its design temperature (64 F, as in Honolulu, with a Delta T
+// of 125 F) needs no emergency heat: every summary and panel shows 0 kW, in both copies, not the
+// negative design load.
+TEST(GeoEmergencyHeatTest, NoNegativeEmergencyHeatIsShown) {
+  GeoBook g;
+  g.set(kLoadsSheet, "C3", "64");
+  g.set(kLoadsSheet, "C10", "125");
+  g.recalc();
+  ASSERT_LT(g.number(kGeoASheet, "F36"), 0);
+  ASSERT_LT(g.number(kGeoTSheet, "N36"), 0);
+  const struct {
+    int sheet;
+    const char* cell;
+  } shown[] = {{kGasSheet, "E48"}, {kGasSheet, "T48"}, {kGaqSheet, "B23"},
+               {kGbsSheet, "E48"}, {kGbsSheet, "T48"}, {kGbqSheet, "B23"},
+               {kGtsSheet, "E48"}, {kGtsSheet, "T48"}, {kGtqSheet, "B23"}};
+  for (const auto& s : shown) EXPECT_EQ(g.number(s.sheet, s.cell), 0) << s.sheet << " " << s.cell;
+}
+
 }  // namespace
 }  // namespace pellavan::workbook::geo_test

@@ -6,10 +6,10 @@
 // off half-way (its journal in the user's folder), then that copy while a second program stopped
 // in its save holds it, and once that program is gone, then a copy whose third column holds system
 // code 5 (with a frozen description), which the program does not know, and its Project Report and
-// comparison graph, then a copy whose Geo A second unit is of 489,991,639,457,911 tons, with its
-// message, Project Report and comparison graph, as a user would. Saves the screen after each
-// open, at every message (drawn as a real box over whatever is on the screen) and with the load
-// page and the main window afterwards. With PROJECT.pvn it opens only that project, in each
+// comparison graph, then a copy whose Geo A per-ton second unit is of 489,991,639,457,911 tons,
+// with its message, Project Report and comparison graph, as a user would. Saves the screen after
+// each open, at every message (drawn as a real box over whatever is on the screen) and with the
+// load page and the main window afterwards. With PROJECT.pvn it opens only that project, in each
 // display, with its Project Report, and in the reports window also saves the Reports Menu opened
 // and the options panel with every box ticked, prints the reports the scroller steps through
 // (saving the window after them) and prints the Project Report and the batch of every ticked page
@@ -166,6 +166,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path damaged = folder / "Data" / "Damaged Figure.pvn";
   model::ProjectRec huge = model::read_project_file(sample).record;
   huge.Project_Title = "Damaged Figure";
+  huge.GeoA_Unit2Id = 12;  // RKC Commercial (per ton): only a per-ton second unit counts its tons
+  huge.GeoA_Unit2Name = "RKC Commercial (per ton)";
   huge.GeoA_Unit2Tons = model::Currency::from_double_saturated(489991639457910.9648);
 
   QString step;  // the name of the next shot

@@ -23,7 +23,8 @@ std::optional<std::string> sensible_from_ratio(std::string_view cooling, std::st
                                                model::Places loads) {
   const std::optional<double> typed = model::typed_number(cooling, loads);
   if (!typed) return std::nullopt;
-  const double load = model::round_half_even(*typed);
+  // Whole Btu/h; a kW load as the box shows it, whose whole kW would shift the ratio by percents.
+  const double load = loads == model::Places::Whole ? model::round_half_even(*typed) : *typed;
   return model::format_significant(places(load * ratio_of(ratio), 4), 15);
 }
 

@@ -13,8 +13,8 @@ namespace pellavan::loads {
 // The ratio a box holds: its leading number to four decimals.
 [[nodiscard]] double ratio_of(std::string_view text);
 
-// The sensible load's text for the cooling load as typed, rounded to a whole number in either
-// unit (Btu/h or kW), times the ratio: "34650" for 45000 x .77, "10.01" for 13.2 kW x .77.
+// The sensible load's text for the cooling load as typed, rounded to whole Btu/h (a kW load is
+// taken as typed), times the ratio: "34650" for 45000 x .77, "10.164" for 13.2 kW x .77.
 // `loads` is how the load boxes show their values (whole Btu/h, kW with decimals). Nothing when
 // the cooling load's text shows no number ("1.500" in Btu/h): the box is to be refused, and the
 // sensible load stays as it was.
