@@ -62,8 +62,7 @@ constexpr ResultBound kResultBounds[] = {
     {kGeoOrHeatPump, "N31", "cooling cost", kCoolingLoad, 0, kPerLoad},
     // Geo A, Geo B and Geo T: water heating, fan and ground source
     {kGeo, "L36", "hot water generator energy", kWaterLoad, 0, kPerLoad},
-    {kGeo, "L37", "hot water generator COP", kNone, 0, 1000, kAny,
-     kWaterLoad},  // of the little it adds
+    {kGeo, "L37", "hot water generator COP", kNone, 0, 1000, kAny, kGeneratorEnergy},
     {kGeo, "L38", "hot water generator share (%)", kNone, kShareLow, kShareHigh, kAny, kWaterLoad},
     {kGeo, "L39", "hot water generator cost", kWaterLoad, 0, kPerLoad},
     {kGeo, "L42", "water heater energy", kWaterLoad, 0, kPerLoad},
@@ -105,6 +104,7 @@ std::string_view per_text(Per per) {
     case kHeatingLoad: return " per MMBtu of heating load";
     case kCoolingLoad: return " per MMBtu of cooling load";
     case kWaterLoad: return " per MMBtu of water-heating load";
+    case kGeneratorEnergy: return " per kWh charged to the hot water generator";
   }
   return "";
 }
@@ -118,8 +118,19 @@ double divisor(const sheet::Book& book, Per per) {
     case kHeatingLoad: return number_at(book, kLoadsSheet, "C22");
     case kCoolingLoad: return number_at(book, kLoadsSheet, "C23");
     case kWaterLoad: return number_at(book, kLoadsSheet, "C24");
+    case kGeneratorEnergy: break;  // of a system: below
   }
   return 1;
+}
+
+double divisor(const sheet::Book& book, const SummarySheet& summary, Per per) {
+  return per == kGeneratorEnergy ? number_at(book, summary.sheet, "L36") : divisor(book, per);
+}
+
+// Whether the figure a bound is an average of is there to average over.
+bool given(const sheet::Book& book, const SummarySheet& summary, Per per) {
+  const double amount = divisor(book, summary, per);
+  return per == kGeneratorEnergy ? amount >= kGeneratorKwhLow : amount > 0;
 }
 
 bool applies(const ResultBound& bound, const SummarySheet& summary, const sheet::Book& book) {
@@ -161,7 +172,7 @@ std::vector<RangeProblem> results_out_of_range(const FillContext& ctx) {
     if (!ctx.analyses(summary.system)) continue;
     for (const ResultBound& bound : kResultBounds) {
       if (!applies(bound, summary, book)) continue;
-      if (bound.given != kNone && !(divisor(book, bound.given) > 0)) continue;  // no such figure
+      if (bound.given != kNone && !given(book, summary, bound.given)) continue;  // no such figure
       const std::string_view cell = bound.cell.empty() ? summary.loop : bound.cell;
       const sheet::CellPos pos = summary_pos(summary.sheet, cell);
       const sheet::Value value = book.cell_value(pos);
@@ -171,7 +182,7 @@ std::vector<RangeProblem> results_out_of_range(const FillContext& ctx) {
       std::string_view per_words;
       if (value.is_number()) {
         const double v = value.as_number();
-        const double per = divisor(book, bound.per);
+        const double per = divisor(book, summary, bound.per);
         // Without a load to divide by, only the sign of the figure can be judged.
         const bool judged = std::isfinite(per) && per > 0;
         figure = judged ? v / per : v;
