@@ -1,6 +1,9 @@
 #include "program_state/analysis_session.h"
 
+#include <algorithm>
+
 #include "loads/building_load/building_load_book.h"
+#include "model/project/system_kinds.h"
 #include "platform/message_box.h"
 #include "workbook/filler/fill_report_workbook.h"
 #include "workbook/filler/refused_figures.h"
@@ -51,7 +54,15 @@ workbook::FillOutcome AnalysisSession::Fill_ReportWorkbook(QWidget* parent,
                                                            bool told) {
   workbook::FillOutcome outcome = run_.fill(project_file_title.toStdString(), charts_.get());
   notes_ = workbook::notes_of(outcome);
-  const bool shown = !system || (!told && outcome.has_results(*system));
+  // The reports show results where any compared system has them.
+  const auto has_results = [&](model::SystemType type) {
+    return model::compared(model_.ProjectRec, type) && outcome.has_results(type);
+  };
+  const bool shown =
+      system ? !told && outcome.has_results(*system)
+             : std::ranges::any_of(model::kSystemKinds, [&](const model::SystemKind& kind) {
+                 return has_results(kind.type);
+               });
   if (const auto warning = workbook::results_warning(system ? outcome.concerning(*system) : outcome,
                                                      workbook::ResultsDisplay::of(model_), shown)) {
     platform::message_box(

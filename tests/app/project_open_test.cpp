@@ -321,6 +321,9 @@ TEST_F(ProjectOpenTest, ACityOfNoClimateIsToldOnceByItsCauseAndReported) {
     main.Timer1_Timer();
     EXPECT_FALSE(was_shown(r.told)) << "Reports is no refusal: the fill names it";
     EXPECT_FALSE(was_shown(load_message));
+    ASSERT_FALSE(messages.empty());  // no system has results to be wrong
+    EXPECT_TRUE(messages.back().text.startsWith("No results are shown."))
+        << messages.back().text.toStdString();
     // The project's columns: Geo A, the furnace and the heat pump.
     EXPECT_EQ(options, (std::vector<std::string>{"Geo A: " + std::string(r.option),
                                                  "Furnace/Boiler: " + std::string(r.option),
