@@ -269,7 +269,11 @@ endfunction()
 # not passed; a failure always fails.
 function(pellavan_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;ENV" ${ARGN})
-  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/skip_report.cpp)
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/skip_report.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/built_data_dir.cpp)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/built_data_dir.cpp TARGET_DIRECTORY ${name}
+                              PROPERTIES COMPILE_DEFINITIONS
+                              "PELLAVAN_BUILT_DATA_DIR=\"${PELLAVAN_DATA_DIR}\"")
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/gui_test_main.cpp)
