@@ -39,9 +39,9 @@ bool wraps_into(const QString& text, const QFontMetricsF& m, QSizeF room) {
 }
 
 // The text in lines no wider than `width`, broken at its blanks and after the marks inside an
-// address; nothing when a part between two breaks is wider.
+// address, and `anywhere` inside a part wider than that; nothing when a part is still wider.
 std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetricsF& m,
-                                           double width) {
+                                           double width, bool anywhere) {
   const QString marks = QStringLiteral("@.-_/");
   QStringList parts;  // each ends after a mark or before a blank
   QString part;
@@ -59,6 +59,17 @@ std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetri
     }
   }
   if (!part.isEmpty()) parts << part;
+  if (anywhere) {
+    QStringList pieces;
+    for (const QString& p : parts) {
+      if (m.horizontalAdvance(p) <= width) {
+        pieces << p;
+      } else {
+        for (const QChar c : p) pieces << QString(c);
+      }
+    }
+    parts = std::move(pieces);
+  }
   // The blanks the text starts with stay; a line ends, and the next goes on, without one.
   const auto drawn = [](QString line, bool first) {
     while (line.endsWith(QChar(' '))) line.chop(1);
@@ -134,13 +145,18 @@ FittedText fit_text(const QString& text, const QFont& font, QSizeF room, const Q
     const QFont face = face_at(font, factor);
     if (wraps_into(text, metrics_of(face, device), room)) return {face, text, true};
   }
-  for (double factor = 1.0; factor >= kSmallestFace - 1e-9; factor -= kFaceStep) {
-    const QFont face = face_at(font, factor);
-    const QFontMetricsF m = metrics_of(face, device);
-    const auto lines = broken_at_marks(text, m, width);
-    const auto n = lines ? static_cast<double>(lines->size()) : 0.0;
-    if (n > 1 && m.lineSpacing() * (n - 1) + m.height() <= room.height())
-      return {face, lines->join(QChar('\n')), true};
+  // An e-mail address whose name alone is wider than the box breaks inside it too: cut, it
+  // would be another address.
+  for (const bool anywhere : {false, true}) {
+    if (anywhere && !text.contains(QChar('@'))) break;
+    for (double factor = 1.0; factor >= kSmallestFace - 1e-9; factor -= kFaceStep) {
+      const QFont face = face_at(font, factor);
+      const QFontMetricsF m = metrics_of(face, device);
+      const auto lines = broken_at_marks(text, m, width, anywhere);
+      const auto n = lines ? static_cast<double>(lines->size()) : 0.0;
+      if (n > 1 && m.lineSpacing() * (n - 1) + m.height() <= room.height())
+        return {face, lines->join(QChar('\n')), true};
+    }
   }
   // The cut keeps the text's own face, like the lines around it, and a closing footnote mark,
   // which tells what line the note below is about.

@@ -2,10 +2,11 @@
 // A text fitted into a box as a print designer fits it: as it is when it fits; else in a smaller
 // face, down to kSmallestFace of its own size; else wrapped onto more lines, in the largest of
 // those faces the box is tall enough for, where every word fits its width; else broken after the
-// marks that part an address ("@", ".", "-", "_", "/") where a word is wider than the box, so
-// that an e-mail address prints whole; else on one line in its own face, cut at its words
-// (model/text/word_cut.h) and ending in "…" (before a closing footnote mark " *", which stays).
-// A text that may wrap at any size (a window's label) fits when its wrapped lines fit.
+// marks that part an address ("@", ".", "-", "_", "/") where a word is wider than the box, and
+// inside a part of an e-mail address that alone is wider, so that the address prints whole; else
+// on one line in its own face, cut at its words (model/text/word_cut.h) and ending in "…" (before a
+// closing footnote mark " *", which stays). A text that may wrap at any size (a window's label)
+// fits when its wrapped lines fit.
 
 #include <QFont>
 #include <QSizeF>

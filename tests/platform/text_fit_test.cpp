@@ -97,6 +97,8 @@ TEST_F(TextFitTest, ACutDropsWholeWordsAndAnAddressTakesMoreLines) {
        1, "Vert 1 U-Tube\u2026"},
       {"erik.johannes.lindqvist-oberholzer.family@example.com", "erik.johannes.lindqvist-oberh", 3,
        nullptr},
+      {"maximilianalexanderchristophhohenzollernsigmaringenbergmann@gmail.com",
+       "maximilianalexanderchristoph", 3, nullptr},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
