@@ -37,7 +37,11 @@ class BatchJob {
  public:
   BatchJob(SpreadsheetControl& control) : control_(control) {}
   ~BatchJob() {
-    control_.end_print_job();
+    // Only a job a failure or cancel left open is still running: that is told already.
+    try {
+      control_.end_print_job();
+    } catch (const std::exception&) {
+    }
     control_.use_printer(nullptr);
   }
   BatchJob(const BatchJob&) = delete;
@@ -49,6 +53,8 @@ class BatchJob {
     open_ = true;
   }
   [[nodiscard]] bool open() const { return open_; }
+  // PrintFailed when what the job wrote is not whole.
+  void end() { control_.end_print_job(); }
 
  private:
   SpreadsheetControl& control_;
@@ -86,6 +92,7 @@ PrintOutcome print_batch(SpreadsheetControl& control, QPrinter& printer, const B
       control.PrintSheet(false);
       ++outcome.pages;
     }
+    job.end();
   } catch (const std::exception& e) {
     outcome.end = PrintEnd::kFailed;
     outcome.failure = e.what();

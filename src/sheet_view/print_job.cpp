@@ -1,9 +1,16 @@
 #include "sheet_view/print_job.h"
 
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPrinter>
 #include <QString>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,12 +66,46 @@ class AreaNotes {
   QPaintDevice& device_;
 };
 
+// The writer puts this last into a PDF file and tells nothing of a write that failed: a file
+// cut off by a full disk lacks it.
+constexpr char kPdfEnd[] = "%%EOF";
+
+// Why the PDF file a printer wrote is not whole; empty when it is, or when the printer writes
+// none. Its bytes are flushed to the disk first, which may tell the failure itself.
+std::string pdf_file_fault(const QPagedPaintDevice& device) {
+  const auto* printer = dynamic_cast<const QPrinter*>(&device);
+  if (printer == nullptr || printer->outputFormat() != QPrinter::PdfFormat ||
+      printer->outputFileName().isEmpty())
+    return {};
+  const QString name = printer->outputFileName();
+  QFile file(name);
+  std::string reason;
+  if (!file.open(QIODevice::ReadOnly)) {
+    reason = file.errorString().toStdString();
+  } else {
+    // A file system that cannot flush (EINVAL, ENOSYS) says nothing of the file.
+    if (::fsync(file.handle()) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
+      reason = std::strerror(errno);
+    const qint64 tail = 64;
+    if (reason.empty() && ((file.size() > tail && !file.seek(file.size() - tail)) ||
+                           !file.read(tail).contains(kPdfEnd)))
+      reason = "it is incomplete";
+  }
+  if (reason.empty()) return {};
+  return "the PDF file \"" + QDir::toNativeSeparators(name).toStdString() +
+         "\" could not be written whole: " + reason;
+}
+
 }  // namespace
 
-PrintJob::~PrintJob() { finish(); }
+PrintJob::~PrintJob() {
+  if (painter_.isActive()) painter_.end();
+}
 
 void PrintJob::finish() {
-  if (painter_.isActive()) painter_.end();
+  if (!painter_.isActive()) return;
+  painter_.end();
+  if (const std::string fault = pdf_file_fault(device_); !fault.empty()) throw PrintFailed(fault);
 }
 
 // A page's layout takes effect at the page it opens: the first page opens the job.

@@ -29,7 +29,8 @@ class PrintJob {
   // sheet's orientation and margins. PrintFailed when the device will not print.
   void print(const Book& book, int sheet, const PrintSettings& settings);
   int pages() const { return pages_; }
-  // Ends the job; the destructor does it too. A job that printed nothing leaves no output.
+  // Ends the job; the destructor does it too, unchecked. A job that printed nothing leaves no
+  // output. PrintFailed when the PDF file it wrote is not whole (a full disk).
   void finish();
 
  private:

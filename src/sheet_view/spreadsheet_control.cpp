@@ -91,7 +91,10 @@ void SpreadsheetControl::begin_print_job() {
   if (!job_) job_ = std::make_unique<PrintJob>(printer());
 }
 
-void SpreadsheetControl::end_print_job() { job_.reset(); }
+void SpreadsheetControl::end_print_job() {
+  const std::unique_ptr<PrintJob> job = std::move(job_);
+  if (job) job->finish();
+}
 
 void SpreadsheetControl::PrintSheet(bool) {
   const int sheet = ActiveSheet() - 1;

@@ -99,7 +99,8 @@ class SpreadsheetControl : public QWidget {
   void PrintSheet(bool ask = false);
   // The printer that PrintSheet prints on (not owned); nullptr: the system's default printer.
   void use_printer(QPagedPaintDevice* printer) { printer_ = printer; }
-  // Pages printed between these two go out as one job.
+  // Pages printed between these two go out as one job. The end throws PrintFailed when the PDF
+  // file the job wrote is not whole; the job is over either way.
   void begin_print_job();
   void end_print_job();
   const std::string& job_name() const { return job_name_; }

@@ -172,14 +172,19 @@ TEST_F(BatchPrintTest, CancelPrintsNothingAndLeavesNoNumber) {
   expect_project_report_shown();
 }
 
+// A folder that is not there, and a full disk that cuts the PDF file off.
 TEST_F(BatchPrintTest, AFailedPrintLeavesNoNumber) {
-  printer.setOutputFileName(dir.filePath("no such folder/batch.pdf"));
-  const PrintOutcome outcome =
-      print_batch(control, printer, batch({PrintBox::kProject}), prompt(true));
-  EXPECT_EQ(outcome.end, PrintEnd::kFailed);
-  EXPECT_FALSE(outcome.failure.empty());
-  expect_numbers_cleared();
-  expect_project_report_shown();
+  const QString targets[] = {dir.filePath("no such folder/batch.pdf"), QStringLiteral("/dev/full")};
+  for (const QString& target : targets) {
+    if (!QFile::exists(target) && target.startsWith(QLatin1String("/dev"))) continue;
+    printer.setOutputFileName(target);
+    const PrintOutcome outcome =
+        print_batch(control, printer, batch({PrintBox::kProject}), prompt(true));
+    EXPECT_EQ(outcome.end, PrintEnd::kFailed) << target.toStdString();
+    EXPECT_FALSE(outcome.failure.empty());
+    expect_numbers_cleared();
+    expect_project_report_shown();
+  }
 }
 
 TEST_F(BatchPrintTest, NothingTickedAsksNothing) {

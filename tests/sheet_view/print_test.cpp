@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -201,10 +202,26 @@ TEST(PrintCentringTest, TheBooksCentredPageSetupCentresTheArea) {
       << "as far from the left edge as from the right";
 }
 
-TEST_F(PrintTest, APrinterThatCannotBeOpenedIsReportedToTheCaller) {
-  printer.setOutputFileName(dir.filePath("no such folder/out.pdf"));
+// A printer that cannot be opened, and a PDF file a full disk cuts off, alone and in a job.
+TEST_F(PrintTest, APrintThatIsNotWrittenWholeIsReportedToTheCaller) {
+  const QString targets[] = {dir.filePath("no such folder/out.pdf"), QStringLiteral("/dev/full")};
   control.PrintArea("A1:B2");
-  EXPECT_THROW(control.PrintSheet(), PrintFailed);
+  for (const QString& target : targets) {
+    if (!QFile::exists(target) && target.startsWith(QLatin1String("/dev"))) continue;
+    printer.setOutputFileName(target);
+    EXPECT_THROW(control.PrintSheet(), PrintFailed) << target.toStdString();
+    control.begin_print_job();
+    EXPECT_THROW(
+        {
+          control.PrintSheet();
+          control.end_print_job();
+        },
+        PrintFailed)
+        << target.toStdString() << " in a job";
+    control.end_print_job();  // over, whichever step failed
+  }
+  printer.setOutputFileName(pdf());  // a job after a failed one prints whole
+  EXPECT_NO_THROW(control.PrintSheet());
 }
 
 }  // namespace
