@@ -41,6 +41,9 @@ void MainWindow::opNone_Click(int row) { choose(row, SystemType::NoSystem); }
 
 void MainWindow::chkSave_Click(int row) {
   if (syncing_rows_) return;
+  // A row ticked before the mouse crossed the rows after a system window's change freezes the
+  // equipment the project holds now, not the text shown before.
+  rows_.Show_Unit(row, state_.model.ProjectRec);
   rows_.set_frozen(row, form()[chkSave[row]]->isChecked(), state_.model.ProjectRec);
   sync_rows();
 }

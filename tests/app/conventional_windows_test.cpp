@@ -465,7 +465,8 @@ TEST_F(ConventionalWindowsTest, HeatPumpRefusesStandardFanOverrideWithVariableSp
 }
 
 // After a Run with another furnace the row still shows the old one until the mouse passes over
-// it, but a save writes the furnace the project holds; a frozen row keeps the user's text.
+// it, but a save writes the furnace the project holds, and so does the row's Edit box ticked
+// first; a frozen row keeps the user's text.
 TEST_F(ConventionalWindowsTest, ASaveDescribesTheEquipmentTheProjectHolds) {
   register_windows(*state);
   MainWindow& w = new_project();
@@ -500,11 +501,17 @@ TEST_F(ConventionalWindowsTest, ASaveDescribesTheEquipmentTheProjectHolds) {
   QTest::mouseClick(w.form().button("btnFossil"), Qt::LeftButton);
   ASSERT_EQ(state->model.ProjectRec.Furnace_UnitName.trimmed(), "Gas Furnace 80");
   EXPECT_EQ(furnace->text(), "Gas Furnace 95 System");
+  QCheckBox* edit = w.form().check_box("chkSave2");
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Space);
+  ASSERT_TRUE(edit->isChecked());
+  EXPECT_EQ(furnace->text(), "Gas Furnace 80 System");
   const QString path = project_path("Chosen.pvn");
   save_as_new_file(w, path);
   const auto saved =
       model::decode_record<model::ProjectRec>(model::testing::read_all(path.toStdString()));
   EXPECT_EQ(saved.System2_Description.trimmed(), "Gas Furnace 80 System");
+  EXPECT_EQ(saved.System2_Freeze, 1);
   EXPECT_EQ(saved.System1_Description.trimmed(), "Our loop");
   EXPECT_EQ(furnace->text(), "Gas Furnace 80 System");  // the window agrees with the file
 }
