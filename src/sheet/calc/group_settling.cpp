@@ -125,7 +125,8 @@ void GroupSettling::record_change(Item& item, const Step& step) {
   ++item.turned;
 }
 
-void GroupSettling::relax_swing(Item& item, int pass, double largest) {
+void GroupSettling::relax_swing(Item& item, int pass, double largest, double limit,
+                                int max_passes) {
   Share& share = item.share;
   ++share.passes;
   // A swing the share stops shrinks at once; one across a jump of a formula's value does not.
@@ -147,6 +148,8 @@ void GroupSettling::relax_swing(Item& item, int pass, double largest) {
       std::minmax_element(item.changes.end() - kTurnPasses, item.changes.end());
   if (*most > kSteady * *least) return;
   const double mean = std::accumulate(turns, item.turns.end(), 0.0) / kTurnPasses;
+  // A swing that shrinks fast enough settles by plain passes within the cap.
+  if (mean > -1.0 && pass + std::log(limit / largest) / std::log(-mean) <= max_passes) return;
   share = Share{.relax = std::max(kLeastRelax, share.relax / (1 - mean)), .from = largest};
   item.turned = 0;
 }
@@ -201,7 +204,7 @@ GroupSettling::Verdict GroupSettling::moved(std::size_t index, int pass,
       return Verdict{.move_on = 0.0, .settle = true};
     }
   }
-  relax_swing(item, pass, largest);
+  relax_swing(item, pass, largest, limit_, max_passes_);
   return Verdict{.move_on = crawl_factor(item, pass, largest), .settle = false};
 }
 

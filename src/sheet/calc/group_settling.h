@@ -23,18 +23,20 @@
 // one on the other), negative where it went back. A group whose last kTurnPasses turns, all of
 // passes from kWatchFrom + 1 on (so that a cycle of a few states shows as one first), lie between
 // kWildTurn and kTurnBack within kTurnSpread of one another, and whose largest changes in them
-// lie within a factor kSteady of one another, swings to and fro about a rest state that plain
-// passes step over: a loop temperature that takes a bin's capacity from one side of its load to
-// the other, where the capacity changes faster than the loop can carry. From then on its
-// carried cells (schedule.h: those a pass reads before computing them) take only a share w of
-// each pass's change, w = 1 / (1 - t) of the share before for the turns' mean t, the share that
-// stops a steady swing of that turn dead; the share is never below kLeastRelax. A rest state of
-// the shared passes is one of the plain passes, and a pass still ends the iteration only when no
-// cell's own change, before the share was taken of it, went beyond the limit. A group whose
-// largest change has not fallen to a half within kTurnPasses moving passes of a new share (a
-// swing across a jump of a formula's value, which no share shrinks), nor to a half again within
-// each kShareTrial after, or that goes round a cycle, has met no rest state its share finds: it
-// takes whole changes again, as plain passes, and no share after.
+// lie within a factor kSteady of one another, and which at that turn would still move beyond the
+// limit at the pass cap, swings to and fro about a rest state that plain passes step over: a
+// loop temperature that takes a bin's capacity from one side of its load to the other, where the
+// capacity changes faster than the loop can carry. (A swing that shrinks fast enough is left to
+// plain passes: a share takes another path, which can end at another rest state.) From then on
+// its carried cells (schedule.h: those a pass reads before computing them) take only a share w
+// of each pass's change, w = 1 / (1 - t) of the share before for the turns' mean t, the share
+// that stops a steady swing of that turn dead; the share is never below kLeastRelax. A rest
+// state of the shared passes is one of the plain passes, and a pass still ends the iteration
+// only when no cell's own change, before the share was taken of it, went beyond the limit. A
+// group whose largest change has not fallen to a half within kTurnPasses moving passes of a new
+// share (a swing across a jump of a formula's value, which no share shrinks), nor to a half
+// again within each kShareTrial after, or that goes round a cycle, has met no rest state its
+// share finds: it takes whole changes again, as plain passes, and no share after.
 //
 // Crawls: when the largest change of a group that has not cycled has shrunk by the same ratio r
 // (within 0.001) over its last kCrawlPasses moving passes, the last kTurnPasses going on the way
@@ -136,7 +138,7 @@ class GroupSettling {
   static std::size_t nearest(const Item& item, std::span<const Value> values);
   static void record_change(Item& item, const Step& step);
   // Lowers the share of a group that swings, or gives it up where it finds no rest state.
-  static void relax_swing(Item& item, int pass, double largest);
+  static void relax_swing(Item& item, int pass, double largest, double limit, int max_passes);
   bool stalled(const Item& item) const;
   double crawl_factor(Item& item, int pass, double largest);
   // The last `round` recorded states become the item's cycle, their means its values.
