@@ -154,8 +154,8 @@ TEST_F(AnalysisRunTest, EveryCellOfEveryProjectKeepsItsValue) {
       {"dallas_oil", 0x46dc15a7140e85dbu},
       {"lincoln_omaha", 0xfe12bbebe4883039u},
       {"houston_geo_t", 0x1132e9169667f1adu},
-      {"atlanta_tandem", 0x3767fd9c00e1b7ccu},
-      {"garden_city_tandem", 0x70e2ea5100c63c51u},
+      {"atlanta_tandem", 0xaa2ef403fbafceb7u},
+      {"garden_city_tandem", 0x98ad46c50fb7329bu},
   };
   ASSERT_EQ(expected.size(), project_set().size());
   ProjectAnalysis a(model.program_folder);

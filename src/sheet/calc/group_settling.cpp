@@ -125,6 +125,27 @@ void GroupSettling::record_change(Item& item, const Step& step) {
   ++item.turned;
 }
 
+std::optional<double> GroupSettling::steady_swing(const Item& item, int pass, double largest,
+                                                  double limit, int max_passes) {
+  const Share& share = item.share;
+  // Its turns all of watched passes, so that a cycle of a few states shows as one first.
+  if (share.given_up || pass <= kWatchFrom + kTurnPasses || item.turned < kTurnPasses ||
+      share.relax <= kLeastRelax)
+    return std::nullopt;
+  const auto turns = item.turns.end() - kTurnPasses;
+  const auto [back, least_back] = std::minmax_element(turns, item.turns.end());
+  if (*least_back >= kTurnBack || *back < kWildTurn || *least_back - *back > kTurnSpread)
+    return std::nullopt;
+  const auto [least, most] =
+      std::minmax_element(item.changes.end() - kTurnPasses, item.changes.end());
+  if (*most > kSteady * *least) return std::nullopt;
+  const double mean = std::accumulate(turns, item.turns.end(), 0.0) / kTurnPasses;
+  // A swing that shrinks fast enough settles by plain passes within the cap.
+  if (mean > -1.0 && pass + std::log(limit / largest) / std::log(-mean) <= max_passes)
+    return std::nullopt;
+  return mean;
+}
+
 void GroupSettling::relax_swing(Item& item, int pass, double largest, double limit,
                                 int max_passes) {
   Share& share = item.share;
@@ -137,20 +158,12 @@ void GroupSettling::relax_swing(Item& item, int pass, double largest, double lim
     }
     share.from = largest;
   }
-  // Its turns all of watched passes, so that a cycle of a few states shows as one first.
-  if (share.given_up || pass <= kWatchFrom + kTurnPasses || item.turned < kTurnPasses ||
-      share.relax <= kLeastRelax)
-    return;
-  const auto turns = item.turns.end() - kTurnPasses;
-  const auto [back, least_back] = std::minmax_element(turns, item.turns.end());
-  if (*least_back >= kTurnBack || *back < kWildTurn || *least_back - *back > kTurnSpread) return;
-  const auto [least, most] =
-      std::minmax_element(item.changes.end() - kTurnPasses, item.changes.end());
-  if (*most > kSteady * *least) return;
-  const double mean = std::accumulate(turns, item.turns.end(), 0.0) / kTurnPasses;
-  // A swing that shrinks fast enough settles by plain passes within the cap.
-  if (mean > -1.0 && pass + std::log(limit / largest) / std::log(-mean) <= max_passes) return;
-  share = Share{.relax = std::max(kLeastRelax, share.relax / (1 - mean)), .from = largest};
+  const std::optional<double> turn = steady_swing(item, pass, largest, limit, max_passes);
+  // The first share waits for kTurnPasses such passes in a row: a swing that looks steady for a
+  // moment only may still shrink fast enough.
+  share.swung = turn ? share.swung + 1 : 0;
+  if (!turn || (share.relax == 1.0 && share.swung < kTurnPasses)) return;
+  share = Share{.relax = std::max(kLeastRelax, share.relax / (1 - *turn)), .from = largest};
   item.turned = 0;
 }
 

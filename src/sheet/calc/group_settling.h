@@ -27,7 +27,8 @@
 // limit at the pass cap, swings to and fro about a rest state that plain passes step over: a
 // loop temperature that takes a bin's capacity from one side of its load to the other, where the
 // capacity changes faster than the loop can carry. (A swing that shrinks fast enough is left to
-// plain passes: a share takes another path, which can end at another rest state.) From then on
+// plain passes, and so is one that swings so for fewer than kTurnPasses moving passes in a row:
+// a share takes another path, which can end at another rest state.) From then on
 // its carried cells (schedule.h: those a pass reads before computing them) take only a share w
 // of each pass's change, w = 1 / (1 - t) of the share before for the turns' mean t, the share
 // that stops a steady swing of that turn dead; the share is never below kLeastRelax. A rest
@@ -51,6 +52,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -118,6 +120,7 @@ class GroupSettling {
     double relax = 1.0;
     double from = 0.0;  // the largest change when it was set or last checked
     int passes = 0;     // moving passes since
+    int swung = 0;      // moving passes in a row that swung as a share stops
     bool given_up = false;
   };
   struct Item {
@@ -137,6 +140,9 @@ class GroupSettling {
   // How many moving passes back the values came nearest.
   static std::size_t nearest(const Item& item, std::span<const Value> values);
   static void record_change(Item& item, const Step& step);
+  // The turns' mean of a group whose passes swing as a share stops, if they do.
+  static std::optional<double> steady_swing(const Item& item, int pass, double largest,
+                                            double limit, int max_passes);
   // Lowers the share of a group that swings, or gives it up where it finds no rest state.
   static void relax_swing(Item& item, int pass, double largest, double limit, int max_passes);
   bool stalled(const Item& item) const;
