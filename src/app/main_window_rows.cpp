@@ -43,8 +43,9 @@ void MainWindow::chkSave_Click(int row) {
   if (syncing_rows_) return;
   // A row ticked before the mouse crossed the rows after a system window's change freezes the
   // equipment the project holds now, not the text shown before.
-  rows_.Show_Unit(row, state_.model.ProjectRec);
-  rows_.set_frozen(row, form()[chkSave[row]]->isChecked(), state_.model.ProjectRec);
+  const bool frozen = form()[chkSave[row]]->isChecked();
+  if (frozen) rows_.Show_Unit(row, state_.model.ProjectRec);
+  rows_.set_frozen(row, frozen, state_.model.ProjectRec);
   sync_rows();
 }
 

@@ -131,6 +131,8 @@ void ProjectWindow::build_state_list() {
   for (const std::string& s : states.states) list->addItem(qs(s));
   if (states.selected) {
     list->setCurrentRow(static_cast<int>(*states.selected));
+    if (auto at = model::restore_city(city_items_, state_.model.ProjectRec.Loads_CityId))
+      form()[comboCity]->setCurrentRow(static_cast<int>(*at));
   } else {
     // The project's city is in no state of the file: no city of the project shown before stays
     // listed or chosen, and Done asks for one as on a fresh start.
@@ -138,8 +140,6 @@ void ProjectWindow::build_state_list() {
     form()[comboCity]->clear();
     city_items_.clear();
   }
-  if (auto at = model::restore_city(city_items_, state_.model.ProjectRec.Loads_CityId))
-    form()[comboCity]->setCurrentRow(static_cast<int>(*at));
 }
 
 void ProjectWindow::comboState_Click() {

@@ -126,7 +126,8 @@ std::string ComparisonColumns::built_description(SystemType kind, const ProjectR
     return system_description(names, " ");
   }
   std::vector<std::string> names = {without_nuls_trimmed(system.geo->unit_name.get(rec))};
-  if (kind == SystemType::GeoA &&
+  // The unit is looked up only where the mode could run a second one.
+  if (kind == SystemType::GeoA && is_tandem_mode(rec.GeoA_HydronicMode) &&
       runs_second_unit(rec, unit_lookup_ ? unit_lookup_(rec.GeoA_UnitId) : std::nullopt))
     names.push_back(name_text(rec.GeoA_Unit2Name));
   names.push_back(without_nuls_trimmed(loop_text(*system.geo, rec)));

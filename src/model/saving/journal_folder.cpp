@@ -2,13 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+
+#include "model/saving/home_folder.h"
 
 namespace pellavan::model {
 namespace {
@@ -33,17 +34,6 @@ std::string hex(std::uint64_t n) {
   std::array<char, 17> text{};
   std::snprintf(text.data(), text.size(), "%llx", static_cast<unsigned long long>(n));
   return text.data();
-}
-
-fs::path home_folder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') return home;
-  std::array<char, 4096> buffer{};
-  passwd entry{};
-  passwd* found = nullptr;
-  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_dir != nullptr && *found->pw_dir == '/')
-    return found->pw_dir;
-  return {};
 }
 
 // Makes the folders of the path that are missing, each for the user alone.

@@ -1,7 +1,6 @@
 #include "platform/trash/trash_folder.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -11,6 +10,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "model/saving/home_folder.h"
 
 namespace pellavan::platform {
 namespace {
@@ -130,12 +131,8 @@ TrashUser desktop_trash_user() {
     user.data_home = data;
     return user;
   }
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] != '/') {
-    const passwd* entry = ::getpwuid(user.uid);
-    home = entry != nullptr ? entry->pw_dir : "/";
-  }
-  user.data_home = fs::path(home) / ".local" / "share";
+  if (const fs::path home = model::home_folder(); !home.empty())
+    user.data_home = home / ".local" / "share";
   return user;
 }
 
@@ -150,7 +147,8 @@ TrashFolder trash_folder_for(int folder_fd, const fs::path& folder, const TrashU
   std::error_code ec;
   fs::path failed;
   const fs::path home_trash = user.data_home / "Trash";
-  if (const OpenFile home = open_or_make_path(user.data_home, ec, failed)) {
+  if (const OpenFile home =
+          user.data_home.empty() ? OpenFile() : open_or_make_path(user.data_home, ec, failed)) {
     if (auto trash = open_trash(home.get(), home_trash, std::nullopt, ec, failed)) {
       const auto there = mount_of(trash->files.get(), "", AT_EMPTY_PATH);
       if (there && same_mount(*there, *disk)) return std::move(*trash);

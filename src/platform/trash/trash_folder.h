@@ -23,7 +23,7 @@ struct TrashUser {
 };
 
 // The user running the program: $XDG_DATA_HOME where it is an absolute path, else
-// $HOME/.local/share.
+// .local/share in the home folder; none (only the disks' trashes) without a home.
 [[nodiscard]] TrashUser desktop_trash_user();
 
 struct TrashFolder {

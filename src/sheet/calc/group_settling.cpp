@@ -125,8 +125,8 @@ void GroupSettling::record_change(Item& item, const Step& step) {
   ++item.turned;
 }
 
-std::optional<double> GroupSettling::steady_swing(const Item& item, int pass, double largest,
-                                                  double limit, int max_passes) {
+std::optional<double> GroupSettling::steady_swing(const Item& item, int pass,
+                                                  double largest) const {
   const Share& share = item.share;
   // Its turns all of watched passes, so that a cycle of a few states shows as one first.
   if (share.given_up || pass <= kWatchFrom + kTurnPasses || item.turned < kTurnPasses ||
@@ -141,13 +141,12 @@ std::optional<double> GroupSettling::steady_swing(const Item& item, int pass, do
   if (*most > kSteady * *least) return std::nullopt;
   const double mean = std::accumulate(turns, item.turns.end(), 0.0) / kTurnPasses;
   // A swing that shrinks fast enough settles by plain passes within the cap.
-  if (mean > -1.0 && pass + std::log(limit / largest) / std::log(-mean) <= max_passes)
+  if (mean > -1.0 && pass + std::log(limit_ / largest) / std::log(-mean) <= max_passes_)
     return std::nullopt;
   return mean;
 }
 
-void GroupSettling::relax_swing(Item& item, int pass, double largest, double limit,
-                                int max_passes) {
+void GroupSettling::relax_swing(Item& item, int pass, double largest) const {
   Share& share = item.share;
   ++share.passes;
   // A swing the share stops shrinks at once; one across a jump of a formula's value does not.
@@ -158,7 +157,7 @@ void GroupSettling::relax_swing(Item& item, int pass, double largest, double lim
     }
     share.from = largest;
   }
-  const std::optional<double> turn = steady_swing(item, pass, largest, limit, max_passes);
+  const std::optional<double> turn = steady_swing(item, pass, largest);
   // The first share waits for kTurnPasses such passes in a row: a swing that looks steady for a
   // moment only may still shrink fast enough.
   share.swung = turn ? share.swung + 1 : 0;
@@ -217,7 +216,7 @@ GroupSettling::Verdict GroupSettling::moved(std::size_t index, int pass,
       return Verdict{.move_on = 0.0, .settle = true};
     }
   }
-  relax_swing(item, pass, largest, limit_, max_passes_);
+  relax_swing(item, pass, largest);
   return Verdict{.move_on = crawl_factor(item, pass, largest), .settle = false};
 }
 

@@ -127,7 +127,7 @@ class GroupSettling {
     std::vector<std::vector<Value>> history;     // values after earlier moving passes, a ring
     std::size_t next = 0;                        // the ring's slot to write next
     std::array<double, kStallPasses> changes{};  // largest changes of the last moving passes
-    std::array<double, kStallPasses> turns{};    // and their turns
+    std::array<double, kTurnPasses> turns{};     // the last ones' turns
     int counted = 0;                             // moving passes recorded since a move on
     int turned = 0;                              // moving passes recorded since the share changed
     Share share;
@@ -141,10 +141,9 @@ class GroupSettling {
   static std::size_t nearest(const Item& item, std::span<const Value> values);
   static void record_change(Item& item, const Step& step);
   // The turns' mean of a group whose passes swing as a share stops, if they do.
-  static std::optional<double> steady_swing(const Item& item, int pass, double largest,
-                                            double limit, int max_passes);
+  std::optional<double> steady_swing(const Item& item, int pass, double largest) const;
   // Lowers the share of a group that swings, or gives it up where it finds no rest state.
-  static void relax_swing(Item& item, int pass, double largest, double limit, int max_passes);
+  void relax_swing(Item& item, int pass, double largest) const;
   bool stalled(const Item& item) const;
   double crawl_factor(Item& item, int pass, double largest);
   // The last `round` recorded states become the item's cycle, their means its values.

@@ -163,7 +163,7 @@ FillOutcome FillOutcome::concerning(model::SystemType system) const {
 }
 
 bool FillOutcome::has_results(model::SystemType system) const {
-  return concerning(system).refused_figures.empty();
+  return keeping_out(refused_figures, system) == nullptr;
 }
 
 }  // namespace pellavan::workbook

@@ -19,11 +19,15 @@ std::vector<model::StoredFigure> refused_figures(StoredFigureCheck check, model:
   return model::with_climate(*climate, std::move(refused));
 }
 
-const model::StoredFigure* FillContext::kept_out(model::SystemType type) const {
-  if (type == model::SystemType::NoSystem) return nullptr;
-  for (const model::StoredFigure& f : refused_figures)
+const model::StoredFigure* keeping_out(std::span<const model::StoredFigure> kept_out,
+                                       model::SystemType type) {
+  for (const model::StoredFigure& f : kept_out)
     if (f.system == model::SystemType::NoSystem || f.system == type) return &f;
   return nullptr;
+}
+
+const model::StoredFigure* FillContext::kept_out(model::SystemType type) const {
+  return type == model::SystemType::NoSystem ? nullptr : keeping_out(refused_figures, type);
 }
 
 void FillContext::repair(const model::NumberField<model::ProjectRec>& field, double value) {

@@ -22,6 +22,11 @@ namespace pellavan::workbook {
 [[nodiscard]] std::vector<model::StoredFigure> refused_figures(
     StoredFigureCheck check, model::ModelState& model, const model::CityClimate* climate = nullptr);
 
+// The first of the figures that keeps the system out: one of its own, or of the loads, the rates
+// or the city, which keep every system out.
+[[nodiscard]] const model::StoredFigure* keeping_out(std::span<const model::StoredFigure> kept_out,
+                                                     model::SystemType type);
+
 // The project as the analysis takes it: each figure kept out 0.
 [[nodiscard]] model::ProjectRec analysed_project(const model::ProjectRec& rec,
                                                  std::span<const model::StoredFigure> kept_out);

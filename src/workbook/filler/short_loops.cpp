@@ -17,12 +17,6 @@ bool sized_by_length(const sheet::Book& book, const SummarySheet& summary) {
   return !model::sized_without_length(number_at(book, summary.system_sheet, summary.loop_code));
 }
 
-const model::GeoRecordBlock* geo_block(model::SystemType system) {
-  for (const model::SystemKind& kind : model::kSystemKinds)
-    if (kind.type == system) return kind.geo;
-  return nullptr;
-}
-
 const SummarySheet& summary_of(model::SystemType system) {
   return *std::find_if(std::begin(kSummarySheets), std::end(kSummarySheets),
                        [&](const SummarySheet& s) { return s.system == system; });
@@ -35,7 +29,7 @@ std::vector<ShortLoop> doubtful_loops(const FillContext& ctx, const FillOutcome&
   const model::ProjectRec& rec = ctx.model.ProjectRec;
   std::vector<ShortLoop> doubtful;
   for (const SummarySheet& summary : kSummarySheets) {
-    const model::GeoRecordBlock* block = geo_block(summary.system);
+    const model::GeoRecordBlock* block = model::system_kind(summary.system).geo;
     if (block == nullptr || !ctx.analyses(summary.system) || block->auto_size.get(rec) != 0 ||
         !sized_by_length(book, summary) || outcome.concerning(summary.system).usable())
       continue;
@@ -51,7 +45,7 @@ std::vector<ShortLoop> size_loops(FillContext& ctx, std::vector<ShortLoop> doubt
   ChartFiller* const charts = ctx.charts;
   ctx.charts = nullptr;
   for (const ShortLoop& loop : doubtful) {
-    const model::GeoRecordBlock& block = *geo_block(loop.system);
+    const model::GeoRecordBlock& block = *model::system_kind(loop.system).geo;
     block.auto_size.set(rec, 1);
     block.bore.set(rec, 0);
   }
