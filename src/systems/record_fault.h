@@ -29,6 +29,14 @@ std::optional<model::CatalogueLookup> look_up_apart(model::ModelState& m, std::s
   return lookup;
 }
 
+// The record an id selects, read apart; none when it is not found whole.
+template <class R>
+std::optional<R> record_apart(model::ModelState& m, std::string_view file, model::Int16 id) {
+  R record{};
+  if (look_up_apart(m, file, id, record) != model::CatalogueLookup::kFound) return std::nullopt;
+  return record;
+}
+
 template <class R>
 model::RecordFault record_fault(model::ModelState& m, std::string_view file, model::Int16 id) {
   if (id == 0) return model::RecordFault::kNone;

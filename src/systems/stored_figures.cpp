@@ -27,7 +27,6 @@ namespace pellavan::systems {
 
 namespace {
 
-using model::CatalogueLookup;
 using model::Int16;
 using model::ModelState;
 using model::ProjectRec;
@@ -116,22 +115,13 @@ constexpr auto kFurnaceCoils = coil_settings(kFurnaceBlock);
 // The name of the record an id selects, as its list shows it; empty when none is found.
 template <class R>
 std::string record_name(ModelState& m, std::string_view file, Int16 id) {
-  R record{};
-  if (look_up_apart(m, file, id, record) != CatalogueLookup::kFound) return {};
-  return model::utf8_from_cp1252(record.Name.str());
-}
-
-// The unit an id selects; none when it is not found.
-template <class R>
-std::optional<R> unit_record(ModelState& m, RecordKind kind, Int16 id) {
-  R unit{};
-  if (look_up_apart(m, record_file(m, kind), id, unit) != CatalogueLookup::kFound) return {};
-  return unit;
+  const std::optional<R> record = record_apart<R>(m, file, id);
+  return record ? model::utf8_from_cp1252(record->Name.str()) : std::string();
 }
 // The type of the unit an id selects; 0, which shows no quantity, when none is found.
 template <class R>
 int unit_type(ModelState& m, RecordKind kind, Int16 id) {
-  const std::optional<R> unit = unit_record<R>(m, kind, id);
+  const std::optional<R> unit = record_apart<R>(m, record_file(m, kind), id);
   return unit ? unit->UnitType : 0;
 }
 
@@ -163,7 +153,8 @@ void add_geo(ModelState& m, const geo::GeoBlock& block,
   const bool geo_t = block.kind->type == SystemType::GeoT;
   const std::optional<model::GeoUnitRec> unit =
       geo_t ? std::nullopt
-            : unit_record<model::GeoUnitRec>(m, RecordKind::GeoUnit, id(block.unit_id));
+            : record_apart<model::GeoUnitRec>(m, record_file(m, RecordKind::GeoUnit),
+                                              id(block.unit_id));
   // Geo A's second unit where its unit runs it alone: its list is hidden in the other modes.
   const std::optional<int> hydronic = unit ? std::optional<int>(unit->HydronicFlag) : std::nullopt;
   const bool second_unit =

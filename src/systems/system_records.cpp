@@ -71,11 +71,8 @@ RecordNotices::Notice judged_record(model::ModelState& m, const SystemRecord& re
 }
 
 std::optional<int> geo_unit_hydronic_flag(model::ModelState& m, model::Int16 id) {
-  model::GeoUnitRec unit{};
-  if (look_up_apart(m, record_file(m, RecordKind::GeoUnit), id, unit) !=
-      model::CatalogueLookup::kFound)
-    return std::nullopt;
-  return unit.HydronicFlag;
+  const auto unit = record_apart<model::GeoUnitRec>(m, record_file(m, RecordKind::GeoUnit), id);
+  return unit ? std::optional<int>(unit->HydronicFlag) : std::nullopt;
 }
 
 bool runs_second_unit(model::ModelState& m) {

@@ -19,7 +19,7 @@ double capacity(double btuh, Display display) {
 // A load as its box shows it: whole Btu/h, or kW to the one decimal of "#.0".
 double shown_capacity(double btuh, Display display) {
   if (display != Display::Metric) return btuh;
-  return model::Val(model::format_fixed(capacity(btuh, display), 1, true));
+  return model::shown_kw(capacity(btuh, display));
 }
 
 }  // namespace

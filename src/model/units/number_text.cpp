@@ -303,6 +303,8 @@ double Val(std::string_view text) {
   return res.ec == std::errc::result_out_of_range ? beyond_double(number) : value;
 }
 
+double shown_kw(double kw) { return Val(format_fixed(kw, 1, false)); }
+
 std::string format_fixed(double value, int decimals, bool leading_zero) {
   if (!std::isfinite(value)) {
     char buf[16];

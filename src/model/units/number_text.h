@@ -66,6 +66,9 @@ struct TypedNumber {
 // rounds to zero has no minus sign. Non-finite values give "inf", "-inf" or "nan".
 [[nodiscard]] std::string format_fixed(double value, int decimals, bool leading_zero);
 
+// A kW figure as a box shows it, to the one decimal of "#.0".
+[[nodiscard]] double shown_kw(double kw);
+
 // `digits` significant digits, trailing zeros dropped, exponent form for very small or large
 // values ("0.222222222222222", "2.5e-05"): the printf "%.<digits>g" form in the C locale.
 [[nodiscard]] std::string format_significant(double value, int digits);

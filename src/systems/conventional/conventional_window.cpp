@@ -265,9 +265,8 @@ void ConventionalWindow::save_equipment() {
   const auto input = typed(e_.txtAAFinput, load_places());
   if (kw_display()) {
     if (capacity) {
-      const double shown = block().capacity_read_at_one_decimal
-                               ? model::Val(model::format_fixed(*capacity, 1, false))
-                               : *capacity;
+      const double shown =
+          block().capacity_read_at_one_decimal ? model::shown_kw(*capacity) : *capacity;
       block().capacity.set(rec(), kw.KW_To_Btuh(shown, block().capacity_slot));
     }
     if (input && !input_kept) block().input.set(rec(), kw.KW_To_Btuh(*input, block().input_slot));

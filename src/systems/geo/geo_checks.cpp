@@ -15,8 +15,6 @@ using model::RangeCheck;
 
 constexpr double kMetresPerFoot = 0.3048;
 double one_decimal(double v) { return std::round(v * 10.0) / 10.0; }
-// A kW figure as the window shows it, "#.0".
-double shown_kw(double kw) { return model::Val(model::format_fixed(kw, 1, false)); }
 
 constexpr auto kGeoARows = geo_a_rows({}, kGeoABlock);
 constexpr auto kGeoBRows = geo_rows({}, kGeoBBlock);
@@ -40,7 +38,7 @@ double GeoCheckValues::value(const RangeCheck& row, model::Display display) cons
                                             : stored * kMetresPerFoot;
     case kBore: return metric ? stored * kMetresPerFoot : stored;
     case kAuxInputKw: return stored / 3413.0;
-    case kAuxInputShownKw: return shown_kw(stored / 3413.0);
+    case kAuxInputShownKw: return model::shown_kw(stored / 3413.0);
     case kMinTemp:
     case kMaxTemp: return metric ? model::celsius_checked(stored) : stored;
     case kTons:
@@ -68,7 +66,7 @@ bool GeoCheckValues::holds(const RangeCheck& row) const {
 }
 
 double GeoCheckValues::bound(const RangeCheck& /*row*/, int /*id*/, model::Display display) const {
-  return display == model::Display::Metric ? shown_kw(minimum_kw_) : minimum_btuh_;
+  return display == model::Display::Metric ? model::shown_kw(minimum_kw_) : minimum_btuh_;
 }
 
 }  // namespace pellavan::geo

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "model/input/geo_inputs.h"
 #include "model/input/range_check.h"
@@ -193,10 +194,10 @@ inline constexpr double kShallowestMetricVertical = 7.6;
 }
 
 // Geo A's rows: the block's, then its second unit's quantity.
-[[nodiscard]] constexpr std::array<model::RangeCheck, 12> geo_a_rows(const GeoBoxes& b,
-                                                                     const GeoBlock& block) {
-  std::array<model::RangeCheck, 12> rows{};
-  std::ranges::copy(geo_rows(b, block), rows.begin());
+[[nodiscard]] constexpr auto geo_a_rows(const GeoBoxes& b, const GeoBlock& block) {
+  const auto shared = geo_rows(b, block);
+  std::array<model::RangeCheck, std::tuple_size_v<decltype(shared)> + 1> rows{};
+  std::ranges::copy(shared, rows.begin());
   rows.back() = second_unit_row(b.second_unit);
   return rows;
 }
