@@ -77,10 +77,10 @@ const RecalcReport& Book::Impl::recalc() {
 // more such pass must confirm it, since formulas that test the counter may still take another
 // branch at its next value. Otherwise it ends at the pass cap. An item whose last computation
 // changed nothing, and whose inputs have not changed since, is skipped: computing it again would
-// give the same values. A group whose passes cycle, or crawl past the pass cap, is brought to rest
-// as GroupSettling says; once settled, it stays so while only pass counters among its inputs move.
-// A group whose passes swing to and fro takes a share of each pass's change in its carried cells
-// (in the order its cells are visited in: in sheet order, the cells a cell before it reads).
+// give the same values. A group whose passes cycle is brought to rest as GroupSettling says; once
+// settled, it stays so while only pass counters among its inputs move. A group whose passes go
+// on steadily past the pass cap takes a share of each pass's change in its carried cells (in the
+// order its cells are visited in: in sheet order, the cells a cell before it reads).
 // A group found on a cycle is not settled at once: its passes first visit its cells in sheet
 // order, and when it cycles there too, in dependency order again; only a third cycle settles it.
 // A far start (a cell averaged with its own value from another building's book) can lead one order
@@ -216,8 +216,8 @@ class Book::Impl::Iteration {
     return change;
   }
 
-  // A carried cell of a group whose passes swing takes only the share `relax` of its change; its
-  // whole change decides whether it moved beyond the limit.
+  // A carried cell of a group whose passes go on steadily takes the share `relax` of its change;
+  // its whole change decides whether it moved beyond the limit.
   [[gnu::always_inline]] void compute_cell(std::uint32_t k, int pass, double relax,
                                            ItemChange& change) {
     change_at_[k] = 0.0;
@@ -233,7 +233,7 @@ class Book::Impl::Iteration {
     change.largest = std::max(change.largest, delta);
     if (!old.is_number() || !now.is_number()) return;
     change_at_[k] = now.as_number() - old.as_number();
-    if (relax < 1.0) {
+    if (relax != 1.0) {
       change_at_[k] *= relax;
       book_.settle_value(loop_[k].cell, Value::number(old.as_number() + change_at_[k]));
     }
@@ -272,9 +272,8 @@ class Book::Impl::Iteration {
     }
   }
 
-  // A group that moved beyond the limit, as GroupSettling judges its pass: a crawl is moved on
-  // along its geometric series; a cycle turns its cells' order of visits, and the third is
-  // settled at its mean.
+  // A group that moved beyond the limit, as GroupSettling judges its pass: a cycle turns its
+  // cells' order of visits, and the third is settled at its mean.
   void bring_to_rest(std::size_t i, int pass, const ItemChange& change) {
     const LoopItem& item = items_[i];
     watched_.clear();
@@ -285,21 +284,13 @@ class Book::Impl::Iteration {
     const auto inputs = book_.schedule_.inputs(item);
     const bool inputs_changed = std::any_of(
         inputs.begin(), inputs.end(), [&](std::uint32_t j) { return changed_in_[j] == pass; });
-    const GroupSettling::Verdict verdict = settling_.moved(
+    const bool settle = settling_.moved(
         i, pass, watched_,
         {.largest = change.largest, .turn = GroupSettling::turned(pass) ? turn_of(item) : 0.0},
         inputs_changed);
-    const double on = verdict.move_on;
-    // A move on or a settling is no step of the passes to set the next pass's against.
-    if (on > 0.0 || verdict.settle)
-      std::fill(last_change_.begin() + item.first, last_change_.begin() + item.end, 0.0);
-    for (std::uint32_t k = item.first; on > 0.0 && k < item.end; ++k) {
-      if (change_at_[k] == 0.0) continue;
-      const Value v = book_.values_[loop_[k].cell];
-      book_.settle_value(loop_[k].cell, Value::number(v.as_number() + change_at_[k] * on));
-      changed_cell(k);
-    }
-    if (!verdict.settle) return;
+    if (!settle) return;
+    // A settling is no step of the passes to set the next pass's against.
+    std::fill(last_change_.begin() + item.first, last_change_.begin() + item.end, 0.0);
     if (reordered_[i] < 2) {
       settling_.release(i);
       if (sheet_order_[i].empty()) {

@@ -7,6 +7,8 @@
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
 #include "model/input/geo_inputs.h"
+#include "model/catalogue/loop_ids.h"
+#include "model/catalogue/water_heater_ids.h"
 #include "model/project/geo_tandem.h"
 #include "model/project/system_kinds.h"
 #include "model/project/system_type.h"
@@ -20,8 +22,6 @@ namespace pellavan::wbdump {
 
 namespace {
 
-constexpr model::Int16 kWellWater = 10;
-
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -32,9 +32,6 @@ std::string trimmed(const std::string& text) {
 }
 bool starts(const std::string& name, std::string_view prefix) {
   return lower(name).starts_with(lower(std::string(prefix)));
-}
-bool open_loop(const std::string& name) {
-  return starts(name, "Well Water") || starts(name, "Pond");
 }
 bool horizontal(const std::string& name) { return starts(name, "Horz") || starts(name, "Slinky"); }
 
@@ -133,13 +130,12 @@ void VariantDraw::draw_hydronic(model::ProjectRec& p, const Unit& unit) {
   p.GeoA_Unit2Tons = model::quantity_shown(second.type)
                          ? model::Currency::from_double(std::round(log_uniform(0.5, 15) * 10) / 10)
                          : model::Currency::from_double(1);
-  const bool full_hot_water = p.GeoA_HydronicMode == 2 || p.GeoA_HydronicMode == 4;
-  if (full_hot_water) {
+  if (model::carries_full_hot_water(p.GeoA_HydronicMode)) {
     const Entry& heater = pick(full_hot_water_heaters_);
     p.GeoA_WaterHeaterId = heater.id;
     p.GeoA_WaterHeaterName = heater.name;
-  } else if (p.GeoA_WaterHeaterId == 5) {
-    p.GeoA_WaterHeaterId = 4;
+  } else {
+    p.GeoA_WaterHeaterId = model::heater_without_full_hot_water(p.GeoA_WaterHeaterId);
   }
 }
 
@@ -158,15 +154,16 @@ void VariantDraw::draw_geo(model::ProjectRec& p, int system, bool metric) {
   const bool well_only = unit && starts(unit->name, "RKD");
   const bool no_well = unit && starts(unit->name, "RKF");
   Entry loop = pick(loops_);
-  while ((well_only && loop.id != kWellWater) || (no_well && loop.id == kWellWater))
+  while ((well_only && !model::is_well_water_loop(loop.id)) ||
+         (no_well && model::is_well_water_loop(loop.id)))
     loop = pick(loops_);
   b.loop_id.set(p, loop.id);
   b.loop_name.set(p, loop.name);
   const Entry& soil = pick(soils_);
   b.soil_id.set(p, soil.id);
   b.soil_name.set(p, soil.name);
-  const bool open = open_loop(loop.name);
-  const bool stand_alone = system != kGeoA || p.GeoA_HydronicMode == 1;
+  const bool open = model::is_open_loop(loop.id);
+  const bool stand_alone = system != kGeoA || p.GeoA_HydronicMode == model::kStandAlone;
   const bool hybrid_offered = unit && (unit->type == 1 || unit->type == 3) && !open &&
                               stand_alone && !(system == kGeoA && unit->hydronic == 1);
   b.loop_hybrid.set(p, hybrid_offered && chance(0.3) ? 1 : 0);

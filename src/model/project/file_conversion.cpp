@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "model/catalogue/loop_ids.h"
 #include "model/project/project_tags.h"
 #include "model/text/ascii.h"
 
@@ -17,7 +18,7 @@ void fill_geo_t_defaults(ProjectRec& r) {
   r.GeoT_LoopWellHybrid = 0;
   r.GeoT_Tons = Currency::from_double(1);
   r.GeoT_Spare1 = "";
-  r.GeoT_LoopId = 23;
+  r.GeoT_LoopId = kFirstClosedLoop;
   r.GeoT_LoopName = "Vert 1 U-Tube - 0.75\"";
   r.GeoT_SoilId = 2;
   r.GeoT_Depth = Currency::from_double(100);

@@ -25,6 +25,12 @@ inline constexpr int kStandAloneFullHotWater = 4;  // "Stand Alone w/Full HW"
   return hydronic_mode == kTandemFullHotWater || hydronic_mode == kTandemDuctedGhp;
 }
 
+// The modes whose water heaters carry the full hot-water load: their lists hold only the heaters
+// made for it.
+[[nodiscard]] constexpr bool carries_full_hot_water(int hydronic_mode) {
+  return hydronic_mode == kTandemFullHotWater || hydronic_mode == kStandAloneFullHotWater;
+}
+
 [[nodiscard]] constexpr bool is_hydronic_unit(int hydronic_flag) { return hydronic_flag >= 1; }
 
 // `unit_hydronic_flag`: the HydronicFlag of the block's unit, nullopt where its record is not

@@ -125,43 +125,40 @@ void GroupSettling::record_change(Item& item, const Step& step) {
   ++item.turned;
 }
 
-std::optional<double> GroupSettling::steady_swing(const Item& item, int pass,
-                                                  double largest) const {
+std::optional<double> GroupSettling::steady_turn(const Item& item, int pass, double largest) const {
   const Share& share = item.share;
   // Its turns all of watched passes, so that a cycle of a few states shows as one first.
   if (share.given_up || pass <= kWatchFrom + kTurnPasses || item.turned < kTurnPasses ||
       share.relax <= kLeastRelax)
     return std::nullopt;
   const auto turns = item.turns.end() - kTurnPasses;
-  const auto [back, least_back] = std::minmax_element(turns, item.turns.end());
-  if (*least_back >= kTurnBack || *back < kWildTurn || *least_back - *back > kTurnSpread)
-    return std::nullopt;
-  const auto [least, most] =
-      std::minmax_element(item.changes.end() - kTurnPasses, item.changes.end());
-  if (*most > kSteady * *least) return std::nullopt;
+  const auto [low, high] = std::minmax_element(turns, item.turns.end());
   const double mean = std::accumulate(turns, item.turns.end(), 0.0) / kTurnPasses;
-  // A swing that shrinks fast enough settles by plain passes within the cap.
-  if (mean > -1.0 && pass + std::log(limit_ / largest) / std::log(-mean) <= max_passes_)
+  if (*high >= 1.0 || *high - *low > kTurnSpread * (1.0 - mean)) return std::nullopt;
+  // Passes that shrink fast enough settle by plain passes within the cap.
+  if (std::fabs(mean) < 1.0 &&
+      pass + std::log(limit_ / largest) / std::log(std::fabs(mean)) <= max_passes_)
     return std::nullopt;
   return mean;
 }
 
-void GroupSettling::relax_swing(Item& item, int pass, double largest) const {
+void GroupSettling::take_share(Item& item, int pass, double largest) const {
   Share& share = item.share;
   ++share.passes;
-  // A swing the share stops shrinks at once; one across a jump of a formula's value does not.
-  if (share.relax < 1.0 && (share.passes == kTurnPasses || share.passes % kShareTrial == 0)) {
+  // A share that finds the rest state shrinks the change at once; one across a jump of a
+  // formula's value does not.
+  if (share.relax != 1.0 && (share.passes == kTurnPasses || share.passes % kShareTrial == 0)) {
     if (largest > share.from / 2) {
       share = Share{.given_up = true};
       return;
     }
     share.from = largest;
   }
-  const std::optional<double> turn = steady_swing(item, pass, largest);
-  // The first share waits for kTurnPasses such passes in a row: a swing that looks steady for a
-  // moment only may still shrink fast enough.
-  share.swung = turn ? share.swung + 1 : 0;
-  if (!turn || (share.relax == 1.0 && share.swung < kTurnPasses)) return;
+  const std::optional<double> turn = steady_turn(item, pass, largest);
+  // The first share waits for kTurnPasses such passes in a row: passes that look steady for a
+  // moment only may still settle by themselves.
+  share.steady = turn ? share.steady + 1 : 0;
+  if (!turn || (share.relax == 1.0 && share.steady < kTurnPasses)) return;
   share = Share{.relax = std::max(kLeastRelax, share.relax / (1 - *turn)), .from = largest};
   item.turned = 0;
 }
@@ -179,30 +176,9 @@ bool GroupSettling::stalled(const Item& item) const {
   return turns >= kStallPasses / 8;
 }
 
-double GroupSettling::crawl_factor(Item& item, int pass, double largest) {
-  if (item.counted < kCrawlPasses) return 0.0;
-  double low = 1.0, high = 0.0;
-  for (auto k = item.changes.end() - kCrawlPasses + 1; k != item.changes.end(); ++k) {
-    const double r = *k / *(k - 1);
-    low = std::min(low, r);
-    high = std::max(high, r);
-  }
-  if (high - low > 0.001 || low <= 0.0 || high >= 1.0) return 0.0;
-  if (std::any_of(item.turns.end() - kTurnPasses, item.turns.end(),
-                  [](double t) { return t <= 0.0; }))
-    return 0.0;
-  const double r = item.changes.back() / item.changes[item.changes.size() - 2];
-  const double passes_left = std::log(limit_ / largest) / std::log(r);
-  if (pass + passes_left <= max_passes_) return 0.0;
-  item.counted = 0;
-  return r / (1 - r);
-}
-
-GroupSettling::Verdict GroupSettling::moved(std::size_t index, int pass,
-                                            std::span<const Value> values, const Step& step,
-                                            bool inputs_changed) {
+bool GroupSettling::moved(std::size_t index, int pass, std::span<const Value> values,
+                          const Step& step, bool inputs_changed) {
   Item& item = items_[index];
-  const double largest = step.largest;
   record_change(item, step);
   // A stall needs kStallPasses moving passes: it is always watched.
   if (watched(pass)) {
@@ -213,11 +189,11 @@ GroupSettling::Verdict GroupSettling::moved(std::size_t index, int pass,
       settle(item, index, round);
       // A share that did not keep it off a cycle is no help to it.
       item.share = Share{.given_up = true};
-      return Verdict{.move_on = 0.0, .settle = true};
+      return true;
     }
   }
-  relax_swing(item, pass, largest);
-  return Verdict{.move_on = crawl_factor(item, pass, largest), .settle = false};
+  take_share(item, pass, step.largest);
+  return false;
 }
 
 }  // namespace pellavan::sheet

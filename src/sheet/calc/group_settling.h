@@ -18,34 +18,29 @@
 // group's first two such verdicts as cues to change the order it visits the group's cells in, and
 // settles it on the third (book_recalc.cpp).
 //
-// Swings: each moving pass's change of the group's cells, set against the change of the moving
-// pass before, gives its turn: the multiple of that change the pass repeated (the projection of
-// one on the other), negative where it went back. A group whose last kTurnPasses turns, all of
-// passes from kWatchFrom + 1 on (so that a cycle of a few states shows as one first), lie between
-// kWildTurn and kTurnBack within kTurnSpread of one another, and whose largest changes in them
-// lie within a factor kSteady of one another, and which at that turn would still move beyond the
-// limit at the pass cap, swings to and fro about a rest state that plain passes step over: a
-// loop temperature that takes a bin's capacity from one side of its load to the other, where the
-// capacity changes faster than the loop can carry. (A swing that shrinks fast enough is left to
-// plain passes, and so is one that swings so for fewer than kTurnPasses moving passes in a row:
-// a share takes another path, which can end at another rest state.) From then on
-// its carried cells (schedule.h: those a pass reads before computing them) take only a share w
-// of each pass's change, w = 1 / (1 - t) of the share before for the turns' mean t, the share
-// that stops a steady swing of that turn dead; the share is never below kLeastRelax. A rest
-// state of the shared passes is one of the plain passes, and a pass still ends the iteration
-// only when no cell's own change, before the share was taken of it, went beyond the limit. A
-// group whose largest change has not fallen to a half within kTurnPasses moving passes of a new
-// share (a swing across a jump of a formula's value, which no share shrinks), nor to a half
-// again within each kShareTrial after, or that goes round a cycle, has met no rest state its
-// share finds: it takes whole changes again, as plain passes, and no share after.
+// Steady passes: each moving pass's change of the group's cells, set against the change of the
+// moving pass before, gives its turn t: the multiple of that change the pass repeated (the
+// projection of one on the other), negative where it went back. Passes that go on by the same
+// turn are on a geometric series whose rest lies at x + d / (1 - t) from the values x a pass
+// starts from and its change d: a crawl (0 < t < 1) stops short of it, a swing (t < 0) steps over
+// it, as a loop temperature does that takes a bin's capacity from one side of its load to the
+// other. A group whose last kTurnPasses turns, all of passes from kWatchFrom + 1 on (so that a
+// cycle of a few states shows as one first), lie below 1 and within kTurnSpread * (1 - t) of one
+// another for their mean t (the share below is then known within about an eighth), and which at
+// that turn would still move beyond the limit at the pass cap, has its carried cells (schedule.h:
+// those a pass reads before computing them) take the share w = 1 / (1 - t) of each pass's change
+// from then on (of the share before, where it had one), never less than kLeastRelax. Passes that
+// shrink fast enough are left to plain passes, and so are those that go on so for fewer than
+// kTurnPasses moving passes in a row before the first share: a share takes another path, which can
+// end at another rest state. A rest state of the shared passes is one of the plain passes, and a
+// pass still ends the iteration only when no cell's own change, before the share was taken of it,
+// went beyond the limit. A group whose largest change has not fallen to a half within
+// kTurnPasses moving passes of a new share (a swing across a jump of a formula's value, which no
+// share shrinks), nor to a half again within each kShareTrial after, or that goes round a cycle,
+// has met no rest state its share finds: it takes whole changes again, as plain passes, and no
+// share after.
 //
-// Crawls: when the largest change of a group that has not cycled has shrunk by the same ratio r
-// (within 0.001) over its last kCrawlPasses moving passes, the last kTurnPasses going on the way
-// the one before went (a positive turn), and at that ratio it would still move beyond the limit at
-// the pass cap, every cell is moved on by its change of the pass times r / (1 - r), the rest of the
-// geometric series it is on.
-//
-// A group that neither cycles, swings nor crawls past the cap is never moved on nor settled: its
+// A group that neither cycles nor goes on steadily past the cap is never shared nor settled: its
 // passes are exactly the plain ones.
 
 #include <algorithm>
@@ -65,14 +60,10 @@ class GroupSettling {
  public:
   static constexpr int kWindow = 64;
   static constexpr int kWatchFrom = 16;
-  static constexpr int kCrawlPasses = 20;
   static constexpr int kStallPasses = 64;
   static constexpr double kStallShrink = 0.99;
   static constexpr int kTurnPasses = 4;
-  static constexpr double kTurnBack = -0.5;
-  static constexpr double kWildTurn = -2.5;
-  static constexpr double kTurnSpread = 0.25;
-  static constexpr double kSteady = 2.0;
+  static constexpr double kTurnSpread = 0.125;
   static constexpr int kShareTrial = 48;
   static constexpr double kLeastRelax = 1.0 / 64;
 
@@ -86,21 +77,18 @@ class GroupSettling {
   // first watched one gives the change the first turn is set against.
   static bool turned(int pass) { return pass >= kWatchFrom; }
 
-  struct Verdict {
-    double move_on = 0.0;  // the multiple of each cell's change of the pass to move it on by
-    bool settle = false;   // the group cycles: its cells are to take mean(item)
-  };
   // What a pass in which a group moved a cell beyond the limit did to it.
   struct Step {
     double largest = 0.0;  // the largest change
-    double turn = 0.0;     // see Swings above
+    double turn = 0.0;     // see Steady passes above
   };
   // The item's values at the end of a pass in which it moved a cell beyond the limit, what the
-  // pass did, and whether an item it reads changed in the pass.
-  Verdict moved(std::size_t item, int pass, std::span<const Value> values, const Step& step,
-                bool inputs_changed);
+  // pass did, and whether an item it reads changed in the pass. True where the group cycles: its
+  // cells are to take mean(item).
+  bool moved(std::size_t item, int pass, std::span<const Value> values, const Step& step,
+             bool inputs_changed);
 
-  // The share of each pass's change its carried cells take: 1 until it swings.
+  // The share of each pass's change its carried cells take: 1 until its passes go on steadily.
   double relax(std::size_t item) const { return items_[item].share.relax; }
 
   // Once moved() said settle: the values the item's cells take, and the round they came from.
@@ -120,7 +108,7 @@ class GroupSettling {
     double relax = 1.0;
     double from = 0.0;  // the largest change when it was set or last checked
     int passes = 0;     // moving passes since
-    int swung = 0;      // moving passes in a row that swung as a share stops
+    int steady = 0;     // moving passes in a row that went on steadily
     bool given_up = false;
   };
   struct Item {
@@ -128,7 +116,7 @@ class GroupSettling {
     std::size_t next = 0;                        // the ring's slot to write next
     std::array<double, kStallPasses> changes{};  // largest changes of the last moving passes
     std::array<double, kTurnPasses> turns{};     // the last ones' turns
-    int counted = 0;                             // moving passes recorded since a move on
+    int counted = 0;                             // moving passes recorded
     int turned = 0;                              // moving passes recorded since the share changed
     Share share;
     SettledCycle cycle;  // once settled
@@ -140,12 +128,12 @@ class GroupSettling {
   // How many moving passes back the values came nearest.
   static std::size_t nearest(const Item& item, std::span<const Value> values);
   static void record_change(Item& item, const Step& step);
-  // The turns' mean of a group whose passes swing as a share stops, if they do.
-  std::optional<double> steady_swing(const Item& item, int pass, double largest) const;
-  // Lowers the share of a group that swings, or gives it up where it finds no rest state.
-  void relax_swing(Item& item, int pass, double largest) const;
+  // The turns' mean of a group whose passes go on steadily past the cap, if they do.
+  std::optional<double> steady_turn(const Item& item, int pass, double largest) const;
+  // Sets the share of a group whose passes go on steadily, or gives it up where it finds no rest
+  // state.
+  void take_share(Item& item, int pass, double largest) const;
   bool stalled(const Item& item) const;
-  double crawl_factor(Item& item, int pass, double largest);
   // The last `round` recorded states become the item's cycle, their means its values.
   static void settle(Item& item, std::size_t index, std::size_t round);
 

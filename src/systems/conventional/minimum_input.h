@@ -7,12 +7,13 @@
 
 #include "model/record/field_types.h"
 #include "model/units/kw_memo.h"
+#include "model/units/unit_constants.h"
 
 namespace pellavan::systems {
 
 using model::Int32;
 
-inline constexpr double kBtuhPerKw = 3413.0;
+using model::kBtuhPerKw;
 
 struct MinimumInput {
   bool known = false;   // false: the efficiency is 0 or less, so no minimum can be worked out

@@ -38,12 +38,6 @@ LoopKind loop_kind(std::string_view loop_name) {
   return LoopKind::Other;
 }
 
-bool open_loop(std::string_view loop_name) {
-  return starts_with_ci(loop_name, "Well Water") || starts_with_ci(loop_name, "Pond");
-}
-
-bool is_well_water(std::string_view loop_name) { return equal_ci(loop_name, "Well Water"); }
-
 bool electric_heater(std::string_view heater_name) {
   return starts_with_ci(heater_name, "Electric");
 }

@@ -38,9 +38,6 @@ struct GeoBlock : model::GeoRecordBlock, GeoWindowRules {
 // "Horz"/"Slinky", "Vert" or neither, by the start of the trimmed loop name, case ignored.
 enum class LoopKind { Horizontal, Vertical, Other };
 [[nodiscard]] LoopKind loop_kind(std::string_view loop_name);
-// Open loops: names beginning "Well Water" or "Pond".
-[[nodiscard]] bool open_loop(std::string_view loop_name);
-[[nodiscard]] bool is_well_water(std::string_view loop_name);
 [[nodiscard]] bool electric_heater(std::string_view heater_name);
 // Water heaters of the full hot-water modes: names containing "Geo" in any letter case.
 [[nodiscard]] bool full_hot_water_heater(std::string_view heater_name);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "model/catalogue/loop_ids.h"
 #include "model/units/number_text.h"
+#include "model/units/unit_constants.h"
 #include "systems/geo/geo_blocks.h"
 #include "systems/geo/geo_t_block.h"
 #include "model/project/geo_tandem.h"
@@ -13,7 +15,8 @@ namespace {
 
 using model::RangeCheck;
 
-constexpr double kMetresPerFoot = 0.3048;
+using model::kBtuhPerKw;
+using model::kMetresPerFoot;
 double one_decimal(double v) { return std::round(v * 10.0) / 10.0; }
 
 constexpr auto kGeoARows = geo_a_rows({}, kGeoABlock);
@@ -37,8 +40,8 @@ double GeoCheckValues::value(const RangeCheck& row, model::Display display) cons
       return block_.depth_rounded_in_metres ? one_decimal(stored * kMetresPerFoot)
                                             : stored * kMetresPerFoot;
     case kBore: return metric ? stored * kMetresPerFoot : stored;
-    case kAuxInputKw: return stored / 3413.0;
-    case kAuxInputShownKw: return model::shown_kw(stored / 3413.0);
+    case kAuxInputKw: return stored / kBtuhPerKw;
+    case kAuxInputShownKw: return model::shown_kw(stored / kBtuhPerKw);
     case kMinTemp:
     case kMaxTemp: return metric ? model::celsius_checked(stored) : stored;
     case kTons:
@@ -51,11 +54,13 @@ double GeoCheckValues::value(const RangeCheck& row, model::Display display) cons
 bool GeoCheckValues::holds(const RangeCheck& row) const {
   switch (row.when) {
     case 0: return true;
-    case kClosedLoop: return !open_loop(loop_);
+    case kClosedLoop: return !model::is_open_loop(block_.loop_id.get(rec_));
     case kHorizontalLoop: return loop_kind(loop_) == LoopKind::Horizontal;
     case kVerticalLoop: return loop_kind(loop_) == LoopKind::Vertical;
-    case kBoreGiven: return !open_loop(loop_) && block_.auto_size.get(rec_) == 0;
-    case kAutoSized: return !open_loop(loop_) && block_.auto_size.get(rec_) == 1;
+    case kBoreGiven:
+      return !model::is_open_loop(block_.loop_id.get(rec_)) && block_.auto_size.get(rec_) == 0;
+    case kAutoSized:
+      return !model::is_open_loop(block_.loop_id.get(rec_)) && block_.auto_size.get(rec_) == 1;
     case kFuelFired: return !electric_heater(heater_);
     case kUnitShown: return model::quantity_shown(block_.kind->type, types_.unit);
     case kSecondUnitShown:

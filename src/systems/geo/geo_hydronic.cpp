@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "model/catalogue/catalogue_readers.h"
+#include "model/catalogue/water_heater_ids.h"
 #include "platform/catalogue_lists.h"
 #include "platform/designed_form.h"
 #include "platform/message_box.h"
@@ -28,11 +29,14 @@ void clear_option(QRadioButton* option) {
 
 }  // namespace
 
-// A mode without full hot water turns the full hot-water heater 5 into heater 4 in the block,
-// so that the reloaded list selects it. Not while the block is being restored: the restore's
-// own passing selections would rewrite a stored tandem block's heater.
-void GeoWindow::drop_full_hot_water_heater() {
-  if (!loading_ && rec().GeoA_WaterHeaterId == 5) rec().GeoA_WaterHeaterId = 4;
+// A picked mode decides the heaters listed; one without full hot water turns the full hot-water
+// heater into the assisted one in the block, so that the reloaded list selects it. Not while the
+// block is being restored: the restore's own passing selections would rewrite a stored tandem
+// block's heater.
+void GeoWindow::follow_hot_water(int mode) {
+  full_hot_water_ = model::carries_full_hot_water(mode) ? 1 : 0;
+  if (!loading_ && full_hot_water_ == 0)
+    rec().GeoA_WaterHeaterId = model::heater_without_full_hot_water(rec().GeoA_WaterHeaterId);
 }
 
 int GeoWindow::current_mode() const {
@@ -79,8 +83,7 @@ void GeoWindow::optHydroHybrid1_Click() {
         static_cast<QWidget*>(form()[txtHybridUqty])})
     w->hide();
   clear_option(form()[c_.optHybrid1]);
-  full_hot_water_ = 0;
-  drop_full_hot_water_heater();
+  follow_hot_water(model::kStandAlone);
   hide_view();
   Load_WHList();
   mode_change_test();
@@ -89,7 +92,7 @@ void GeoWindow::optHydroHybrid1_Click() {
 void GeoWindow::optHydroHybrid2_Click() {
   form()[ComboUnit3]->show();
   second_unit_quantity(true);
-  full_hot_water_ = 1;
+  follow_hot_water(model::kTandemFullHotWater);
   hide_view();
   Load_WHList();
   mode_change_test();
@@ -99,8 +102,7 @@ void GeoWindow::optHydroHybrid3_Click() {
   form()[frmHydroHybrid]->show();
   form()[ComboUnit3]->show();
   second_unit_quantity(false);
-  full_hot_water_ = 0;
-  drop_full_hot_water_heater();
+  follow_hot_water(model::kTandemDuctedGhp);
   hide_view();
   Load_WHList();
   mode_change_test();
@@ -113,7 +115,7 @@ void GeoWindow::optGeoOnly_Click() {
     w->hide();
   clear_option(form()[c_.optHybrid1]);
   platform::set_text(form()[txtHybridUqty], "1");
-  full_hot_water_ = 1;
+  follow_hot_water(model::kStandAloneFullHotWater);
   hide_view();
   Load_WHList();
   mode_change_test();
@@ -147,7 +149,7 @@ void GeoWindow::restore_hydronic_mode() {
     form()[kHydronicModeHandles[*option]]->setChecked(true);
     platform::set_text(form()[txtHybridUqty],
                        QString::number(r.GeoA_Unit2Tons.to_double(), 'g', 15));
-    full_hot_water_ = mode == model::kTandemFullHotWater ? 1 : 0;
+    full_hot_water_ = model::carries_full_hot_water(mode) ? 1 : 0;
   } else {
     form()[lblHybridTons]->hide();
     form()[txtHybridUqty]->hide();
@@ -158,7 +160,7 @@ void GeoWindow::restore_hydronic_mode() {
     } else if (hydronic_unit) {
       for (const OptionHandle handle : kHydronicModeHandles) clear_option(form()[handle]);
     }
-    full_hot_water_ = stand_alone && mode == model::kStandAloneFullHotWater ? 1 : 0;
+    full_hot_water_ = stand_alone && model::carries_full_hot_water(mode) ? 1 : 0;
   }
   Load_WHList();
 }

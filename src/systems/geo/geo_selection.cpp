@@ -23,11 +23,7 @@
 
 namespace pellavan::geo {
 
-namespace {
-constexpr model::Int16 kLoopAfterUnitChange = 23;
-constexpr model::Int16 kLoopInsteadOfWell = 28;
-constexpr double kBtuhPerKw = 3413.0;
-}  // namespace
+namespace {}  // namespace
 
 void GeoWindow::fill_lists() {
   model::ModelState& m = state_.model;
@@ -129,7 +125,7 @@ void GeoWindow::cover_ground_inputs(bool covered) {
 void GeoWindow::open_loop_rule(bool from_loop_pick) {
   // Hidden channel: GeoUnitRec is the unit Unit_Click read last.
   const bool capable = hybrid_capable(state_.model.GeoUnitRec.UnitType);
-  if (open_loop(trimmed_text(c_.comboLoop))) {
+  if (model::is_open_loop(platform::selected_id(form()[c_.comboLoop]))) {
     if (capable) {
       form()[c_.frmHybrid]->hide();
       form()[c_.optHybrid2]->setChecked(true);
@@ -151,13 +147,13 @@ void GeoWindow::force_loop(model::Int16 id, const char* message) {
 void GeoWindow::Check_LoopRules() {
   open_loop_rule(false);
   change_test_name(c_.comboLoop, block_.loop_name);
-  const std::string loop = trimmed_text(c_.comboLoop);
-  if (well_water_only_ && !is_well_water(loop)) {
-    const bool stored_well = is_well_water(block_.loop_name.get(rec()));
+  const bool well = model::is_well_water_loop(platform::selected_id(form()[c_.comboLoop]));
+  if (well_water_only_ && !well) {
+    const bool stored_well = model::is_well_water_loop(block_.loop_id.get(rec()));
     force_loop(model::kWellWaterLoop,
                stored_well ? nullptr : "Well Water Only Allowed for this Product");
-  } else if (no_well_water_ && is_well_water(loop)) {
-    force_loop(kLoopAfterUnitChange, nullptr);
+  } else if (no_well_water_ && well) {
+    force_loop(model::kFirstClosedLoop, nullptr);
   }
 }
 
@@ -178,7 +174,7 @@ void GeoWindow::comboUnit_Click() {
   well_water_only_ = starts_with_ci(name, "RKD");
   no_well_water_ = starts_with_ci(name, "RKF");
   Check_LoopRules();
-  const bool closed = !open_loop(trimmed_text(c_.comboLoop));
+  const bool closed = !model::is_open_loop(platform::selected_id(form()[c_.comboLoop]));
   const bool offer =
       closed && hybrid_capable(unit.UnitType) && (!hydronic() || unit.HydronicFlag != 1);
   form()[c_.frmHybrid]->setVisible(offer);
@@ -211,11 +207,11 @@ void GeoWindow::comboUnit_Click() {
 }
 
 void GeoWindow::comboLoop_Click() {
-  const std::string loop = trimmed_text(c_.comboLoop);
-  if (well_water_only_ && !is_well_water(loop))
+  const bool well = model::is_well_water_loop(platform::selected_id(form()[c_.comboLoop]));
+  if (well_water_only_ && !well)
     force_loop(model::kWellWaterLoop, "Well Water Only Allowed for this Product");
-  else if (no_well_water_ && is_well_water(loop))
-    force_loop(kLoopInsteadOfWell, "Well Water Not Allowed for this Product");
+  else if (no_well_water_ && well)
+    force_loop(model::kLoopInsteadOfWell, "Well Water Not Allowed for this Product");
   hide_view();
   open_loop_rule(true);
   change_test_name(c_.comboLoop, block_.loop_name);

@@ -14,6 +14,7 @@
 
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_readers.h"
+#include "model/catalogue/loop_ids.h"
 #include "model/input/catalogue_list.h"
 #include "model/input/unit_binding.h"
 #include "model/project/aux_mode.h"
@@ -203,10 +204,10 @@ void GeoTWindow::ComboLimit_Click(platform::ControlEvent& event) {
 
 void GeoTWindow::comboLoop_Click() {
   hide_view();
-  const std::string loop = trimmed_text(c_.comboLoop);
-  if (!loading_ && equal_ci(loop, "Well Water"))
+  const model::Int16 loop = platform::selected_id(form()[c_.comboLoop]);
+  if (!loading_ && model::is_well_water_loop(loop))
     platform::message_box(this, QString::fromUtf8(kWellWaterNotice));
-  const bool open = open_loop(loop);
+  const bool open = model::is_open_loop(loop);
   // Hidden channel: TUnitRec is the unit Unit_Click read last.
   if (open && hybrid_capable(state_.model.TUnitRec.UnitType)) {
     form()[c_.frmHybrid]->hide();

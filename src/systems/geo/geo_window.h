@@ -101,7 +101,7 @@ class GeoWindow : public GeoFrame {
   // Whether the block's unit runs its stored tandem (model::runs_second_unit).
   [[nodiscard]] bool runs_stored_tandem() const;
   void restore_hydronic_mode();
-  void drop_full_hot_water_heater();
+  void follow_hot_water(int mode);
   void select_first(ComboHandle list);
   void choose_id(ComboHandle list, model::Int16 id);
   void run_list_handler(ComboHandle list);

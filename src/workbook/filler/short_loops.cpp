@@ -14,7 +14,7 @@ namespace {
 
 // The loop codes the workbook sizes by no length of the user's: an open well, pond loops.
 bool sized_by_length(const sheet::Book& book, const SummarySheet& summary) {
-  return !model::sized_without_length(number_at(book, summary.system_sheet, summary.loop_code));
+  return !model::is_open_loop(number_at(book, summary.system_sheet, summary.loop_code));
 }
 
 const SummarySheet& summary_of(model::SystemType system) {

@@ -19,7 +19,7 @@ double number_at(const sheet::Book& book, int sheet_number, std::string_view cel
 }
 
 bool open_well(const sheet::Book& book, const SummarySheet& summary) {
-  return number_at(book, summary.system_sheet, summary.loop_code) == model::kWellWaterLoop;
+  return model::is_well_water_loop(number_at(book, summary.system_sheet, summary.loop_code));
 }
 
 }  // namespace pellavan::workbook

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/catalogue/loop_ids.h"
 #include "model/input/unit_options.h"
 #include "systems/geo/geo_blocks.h"
 
@@ -47,9 +48,16 @@ const Case kCases[] = {
      "Closed Loop", "Average Depth Outside of Valid Range of .6 - 77"},
     // An open loop hides its depth and bore, which its analysis does not read.
     {"a pond loop 77.2 m deep", true,
-     [](ProjectRec& r) { r.GeoA_Depth = model::Currency::from_double_saturated(77.2 / 0.3048); },
+     [](ProjectRec& r) {
+       r.GeoA_LoopId = model::kPondLoops[0];
+       r.GeoA_Depth = model::Currency::from_double_saturated(77.2 / 0.3048);
+     },
      "Pond Loop", ""},
-    {"well water and a bore of 0", false, [](ProjectRec& r) { r.GeoA_BoreLength = 0; },
+    {"well water and a bore of 0", false,
+     [](ProjectRec& r) {
+       r.GeoA_LoopId = model::kWellWaterLoop;
+       r.GeoA_BoreLength = 0;
+     },
      "Well Water", ""},
     {"a vertical loop 25 ft deep", true,
      [](ProjectRec& r) { r.GeoA_Depth = model::Currency::from_double_saturated(25); }, "Vert 1",
