@@ -33,6 +33,22 @@ void choose_output_file(QDialog& dialog, QLineEdit& box, QComboBox* printers) {
   if (printers != nullptr) printers->setCurrentIndex(printers->count() - 1);
 }
 
+// The print dialog's "..." shows the program's chooser; disabled where its box is not found.
+void guard_print_dialog(QDialog& dialog) {
+  mark_guarded(dialog);
+  auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+  if (browse == nullptr) return;
+  auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+  if (box == nullptr) {
+    browse->setEnabled(false);
+    return;
+  }
+  QObject::connect(browse, &QAbstractButton::clicked, &dialog,
+                   [&dialog, box, printers] { choose_output_file(dialog, *box, printers); });
+}
+
 class DialogNet : public QObject {
  public:
   using QObject::QObject;
@@ -50,21 +66,6 @@ class DialogNet : public QObject {
 };
 
 }  // namespace
-
-void guard_print_dialog(QDialog& dialog) {
-  mark_guarded(dialog);
-  auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
-  if (browse == nullptr) return;
-  auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-  QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
-  if (box == nullptr) {
-    browse->setEnabled(false);
-    return;
-  }
-  QObject::connect(browse, &QAbstractButton::clicked, &dialog,
-                   [&dialog, box, printers] { choose_output_file(dialog, *box, printers); });
-}
 
 void guard_every_file_dialog() {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
