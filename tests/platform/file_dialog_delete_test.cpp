@@ -171,32 +171,23 @@ TEST(FileDialogDeleteTest, TheNameBoxKeepsItsNameAfterADelete) {
 // What lies in the trash, its records above all, is refused with a message before any question,
 // and nothing in the trash moves.
 TEST(FileDialogDeleteTest, NothingInsideTheTrashGoesToTheTrash) {
-  struct Row {
-    const char* where;  // in the trash
-    const char* name;
-  };
-  const Row rows[] = {
-      {"", "info"},
-      {"", "files"},
-      {"/info", "Victim.trashinfo"},
-      {"/files", "Victim"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
+  for (const char* item : {"info", "files", "info/Victim.trashinfo", "files/Victim"}) {
+    SCOPED_TRACE(item);
     TempHome home;
     const QString trash = home.path() + "/share/Trash";
     make_jobs(trash + "/files", "Victim");
     ASSERT_TRUE(QDir().mkpath(trash + "/info"));
     make_file(trash + "/info/Victim.trashinfo");
+    const QFileInfo chosen(trash + "/" + item);
     QStringList boxes;
-    delete_in_dialog(r.name, boxes);
+    delete_in_dialog(chosen.fileName(), boxes);
     (void)run_file_dialog(nullptr,
-                          {FileDialogRequest::Mode::kSave, {}, "All|*.*", {}, {}, trash + r.where});
+                          {FileDialogRequest::Mode::kSave, {}, "All|*.*", {}, {}, chosen.path()});
     ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
     EXPECT_EQ(boxes[0], QStringLiteral("\"%1\" could not be moved to the trash, so it was not "
                                        "deleted.\n\nIt lies inside the trash \"%2\", which keeps "
                                        "what it holds as it is, so that each item can be put back.")
-                            .arg(r.name, trash));
+                            .arg(chosen.fileName(), trash));
     EXPECT_EQ(home.trashed().join(' ').toStdString(), "Jones.pvn Smith.pvn");
     EXPECT_TRUE(QFileInfo::exists(trash + "/info/Victim.trashinfo"));
   }
