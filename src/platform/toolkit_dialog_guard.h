@@ -7,11 +7,9 @@
 namespace pellavan::platform {
 
 // A net under every file dialog, whoever made it: no dialog of the desktop's own (which no guard
-// reaches into), each file dialog guarded as it shows where the code that made it did not
-// already, and each print dialog's "..." rerouted to the program's guarded save dialog, which
-// puts the chosen path into the print dialog's output-file box (a dialog whose box cannot be
-// found has its "..." disabled). The one guard of every print dialog. Call once the application
-// is made; again is no harm.
+// reaches into), and each file dialog guarded as it shows where the code that made it did not
+// already. The one guard of the print dialog's chooser. Call once the application is made; again
+// is no harm.
 void guard_every_file_dialog();
 
 }  // namespace pellavan::platform

@@ -97,7 +97,7 @@ void make_file(const QString& path) {
 // Every save chooser: a name typed (or none), a job folder clicked, Delete, Yes: once the folder
 // has left the list, the name box holds what it held before, never the next job's name.
 TEST(FileDialogDeleteTest, TheNameBoxKeepsItsNameAfterADelete) {
-  guard_every_file_dialog();  // the net alone guards the print dialog, as in the program
+  guard_every_file_dialog();  // the net alone guards the print dialog's chooser
   struct Row {
     const char* name;
     std::function<void(const QString& folder)> show;

@@ -340,9 +340,9 @@ TEST_F(ReportsWindowTest, ThePrintDialogOpensOnThePaperOfTheLocale) {
     qputenv("LC_ALL", kept);
 }
 
-// The print dialog's "..." shows the program's guarded chooser, where the dialog's output-file box
-// points (the home folder): Delete and Yes there move a job folder to the trash, and the name
-// then typed goes into the box.
+// The print dialog's "..." shows a chooser the program's net guards, where the dialog's
+// output-file box points (the home folder): Delete and Yes there move a job folder to the trash,
+// and the name then typed goes into the box.
 TEST_F(ReportsWindowTest, ThePrintDialogsChooserMovesWhatItDeletesToTheTrash) {
   platform::testing::TempHome home;
   ASSERT_TRUE(QDir().mkpath(home.path() + "/Victim"));
