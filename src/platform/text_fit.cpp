@@ -110,6 +110,7 @@ std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetri
   return lines;
 }
 
+// The text cut to fit `width` by the rule every text is cut by.
 QString cut_to(const QString& text, const QFontMetricsF& m, double width) {
   const auto fits = [&m, width](std::string_view t) {
     return m.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))) <=
