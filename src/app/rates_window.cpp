@@ -9,6 +9,7 @@
 #include "model/project/rate_file.h"
 #include "model/text/ascii.h"
 #include "model/text/cp1252.h"
+#include "model/text/word_cut.h"
 #include "model/units/number_text.h"
 #include "platform/disk_error.h"
 #include "platform/file_dialogs.h"
@@ -159,7 +160,7 @@ void RatesWindow::Get_Rates(model::ProjectRec& rec) {
   if (u.metric) rec.Rates_GasPerGJ = form()[OptionCCFtoGJ]->isChecked() ? "1" : "";
   for (std::size_t i = 0; i < std::size(loads::kRateTexts); ++i)
     loads::kRateTexts[i].project.set(rec, text_in(form(), i).trimmed().toStdString());
-  model::assign_utf8(rec.Rates_FileName, form()[lblUtFile]->text().trimmed().toStdString());
+  model::assign_fitted(rec.Rates_FileName, form()[lblUtFile]->text().trimmed().toStdString());
   model::assign_utf8(rec.Rates_CurrencyId, form()[txtcCurrID]->text().trimmed().toStdString());
 }
 
@@ -290,7 +291,8 @@ void RatesWindow::Command3_Click() {
              "Changes Have Been Made to the Project - Do You Wish to Save Your Rate File?"),
          QStringLiteral("Save Rate File"), MessageIcon::Question, platform::MessageButtons::YesNo});
     if (answer == platform::MessageResult::Yes) {
-      if (Save_It()) model::assign_utf8(p.Rates_FileName, form()[lblUtFile]->text().toStdString());
+      if (Save_It())
+        model::assign_fitted(p.Rates_FileName, form()[lblUtFile]->text().trimmed().toStdString());
     } else {
       form()[lblUtFile]->setText(kNoRateFile);
       form()[txtGeneralDesc]->clear();

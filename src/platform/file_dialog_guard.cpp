@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QShortcut>
+#include <string>
 
 #include "platform/message_box.h"
 #include "platform/trash/desktop_trash.h"
@@ -31,11 +33,8 @@ QString trash_question(const QString& path) {
       .arg(name, count);
 }
 
-// Moves one item to the desktop's trash; false, after a message naming the reason, when it
-// stays where it was.
-bool move_to_trash(QWidget* owner, const QString& path) {
-  const TrashFailure failure =
-      move_to_trash(QFile::encodeName(path).toStdString(), desktop_trash_user());
+// Says why an item stays where it was; false then.
+bool said_why_kept(QWidget* owner, const QString& path, const TrashFailure& failure) {
   if (!failure) return true;
   message_box(owner, {QStringLiteral("\"%1\" could not be moved to the trash, so it was not "
                                      "deleted.\n\n%2.")
@@ -45,22 +44,34 @@ bool move_to_trash(QWidget* owner, const QString& path) {
   return false;
 }
 
+std::string native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 // The rows selected in the dialog's list (its detail view shares the selection), each asked
-// for and moved to the trash. Paths are taken first: the model changes while a box is open.
+// for and moved to the trash; what lies in a trash is refused before the question. Paths are
+// taken first: the model changes while a box is open. The name box keeps what it held.
 void trash_selected(QFileDialog& dialog, const QAbstractItemView& list) {
+  auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const QString name = box != nullptr ? box->text() : QString();
   QStringList paths;
   for (const QModelIndex& row : list.selectionModel()->selectedRows())
     if (row != list.rootIndex()) paths.append(row.data(QFileSystemModel::FilePathRole).toString());
   bool moved = false;
   for (const QString& path : paths) {
+    const TrashUser user = desktop_trash_user();
+    if (!said_why_kept(&dialog, path, kept_from_trash(native(path), user))) break;
     const MessageResult answer =
         message_box(&dialog, {trash_question(path), kAppTitle, MessageIcon::Exclamation,
                               MessageButtons::YesNo, MessageResult::No});
-    if (answer != MessageResult::Yes || !move_to_trash(&dialog, path)) break;
+    if (answer != MessageResult::Yes ||
+        !said_why_kept(&dialog, path, move_to_trash(native(path), user)))
+      break;
     moved = true;
   }
-  // What went to the trash is chosen no more, though the list shows it until it looks again.
-  if (moved) list.selectionModel()->clearSelection();
+  if (!moved) return;
+  // What went to the trash is chosen no more, and no row is current: as a moved row leaves the
+  // list, the toolkit would choose the next and put its name, another job's, into the box.
+  list.selectionModel()->clear();
+  if (box != nullptr) box->setText(name);
 }
 
 // Turns the dialog's delete action and Delete keys to the trash. False when the dialog is not

@@ -79,9 +79,9 @@ std::vector<PictureBox::DrawnPart> PictureBox::drawn_parts() const {
       const double room = width() - kTextMargin - starts[i];
       DrawnPart part{QRectF(starts[i], top, room, line_height), parts[i], font()};
       if (metrics.horizontalAdvance(parts[i]) > room && room > 0) {
-        const bool address = !parts[i].trimmed().contains(QChar(' '));
-        if (address) part.box.setHeight(line_height + std::max(0.0, below));
-        const FittedText fitted = fit_text(parts[i], font(), part.box.size(), this);
+        const FittedText fitted =
+            fit_text_reaching_below(parts[i], font(), part.box.size(), below, this);
+        if (fitted.below) part.box.setHeight(line_height + below);
         part = {part.box, fitted.text, fitted.font, true};
       }
       drawn.push_back(part);

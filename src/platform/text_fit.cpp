@@ -14,7 +14,7 @@ namespace pellavan::platform {
 
 namespace {
 
-constexpr double kFaceStep = 0.05;
+constexpr double kFaceStep = 0.01;
 
 QFontMetricsF metrics_of(const QFont& font, const QPaintDevice* device) {
   return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
@@ -30,6 +30,17 @@ QFont face_at(const QFont& font, double factor) {
   return smaller;
 }
 
+// The largest face from `from` of the font's size down to `smallest`, in steps of kFaceStep, that
+// `takes`.
+template <typename Takes>
+std::optional<QFont> largest_face(const QFont& font, double from, double smallest, Takes takes) {
+  for (double factor = from; factor >= smallest - 1e-9; factor -= kFaceStep) {
+    QFont face = face_at(font, factor);
+    if (takes(face)) return face;
+  }
+  return std::nullopt;
+}
+
 bool wraps_into(const QString& text, const QFontMetricsF& m, QSizeF room) {
   if (!text.contains(QChar(' ')) || m.height() * 2 > room.height()) return false;
   for (const QString& word : text.split(QChar(' '), Qt::SkipEmptyParts))
@@ -38,7 +49,7 @@ bool wraps_into(const QString& text, const QFontMetricsF& m, QSizeF room) {
   return needed.height() <= room.height();
 }
 
-// The text in lines no wider than `width`, broken at its blanks and after the marks inside an
+// The text in lines no wider than `width`, broken at its blanks and before the marks inside an
 // address, and `anywhere` inside a part wider than that; nothing when a part is still wider.
 std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetricsF& m,
                                            double width, bool anywhere) {
@@ -52,11 +63,13 @@ std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetri
       parts << QStringLiteral(" ");
       continue;
     }
-    part += c;
-    if (marks.contains(c)) {
+    // An address breaks before its marks, never after: a line ending in "-" would read as a
+    // word the page hyphenated, and one starting with a mark shows that it goes on.
+    if (marks.contains(c) && !part.isEmpty() && !marks.contains(part.back())) {
       parts << part;
       part.clear();
     }
+    part += c;
   }
   if (!part.isEmpty()) parts << part;
   if (anywhere) {
@@ -65,7 +78,11 @@ std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetri
       if (m.horizontalAdvance(p) <= width) {
         pieces << p;
       } else {
-        for (const QChar c : p) pieces << QString(c);
+        // Its leading marks stay with the character after them.
+        qsizetype lead = 0;
+        while (lead + 1 < p.size() && marks.contains(p[lead])) ++lead;
+        pieces << p.left(lead + 1);
+        for (const QChar c : p.mid(lead + 1)) pieces << QString(c);
       }
     }
     parts = std::move(pieces);
@@ -93,15 +110,13 @@ std::optional<QStringList> broken_at_marks(const QString& text, const QFontMetri
   return lines;
 }
 
-// The text's head of whole words with "…" that fits `width`; cut at a character when not even
-// its first word does.
+// The text cut to fit `width` by the rule every text is cut by.
 QString cut_to(const QString& text, const QFontMetricsF& m, double width) {
   const auto fits = [&m, width](std::string_view t) {
     return m.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))) <=
            width;
   };
-  if (auto cut = model::cut_at_words(text.toStdString(), fits)) return QString::fromStdString(*cut);
-  return m.elidedText(text, Qt::ElideRight, width);
+  return QString::fromStdString(model::cut_to_fit(text.toStdString(), fits));
 }
 
 }  // namespace
@@ -113,12 +128,9 @@ std::optional<QFont> face_fitting(const QString& text, const QFont& font, double
   if (needed <= width + kSlack) return font;
   if (needed <= 0.0) return std::nullopt;
   // Widths do not scale quite in proportion with the face: start at the proportion and step down.
-  for (double factor = std::min(1.0, width / needed); factor >= smallest - 1e-9;
-       factor -= kFaceStep / 5) {
-    const QFont face = face_at(font, factor);
-    if (metrics_of(face, device).horizontalAdvance(text) <= width + kSlack) return face;
-  }
-  return std::nullopt;
+  return largest_face(font, std::min(1.0, width / needed), smallest, [&](const QFont& face) {
+    return metrics_of(face, device).horizontalAdvance(text) <= width + kSlack;
+  });
 }
 
 FittedText fit_text(const QString& text, const QFont& font, QSizeF room, const QPaintDevice* device,
@@ -138,25 +150,26 @@ FittedText fit_text(const QString& text, const QFont& font, QSizeF room, const Q
   qsizetype end = text.size();
   while (end > 0 && text[end - 1] == QChar(' ')) --end;
   if (end < text.size()) return fit_text(text.left(end), font, room, device, wrapping);
-  for (double factor = 1.0 - kFaceStep; factor >= kSmallestFace - 1e-9; factor -= kFaceStep) {
-    if (auto smaller = fitted(face_at(font, factor))) return *smaller;
-  }
-  for (double factor = 1.0; factor >= kSmallestFace - 1e-9; factor -= kFaceStep) {
-    const QFont face = face_at(font, factor);
-    if (wraps_into(text, metrics_of(face, device), room)) return {face, text, true};
-  }
+  const auto smaller = largest_face(font, 1.0 - kFaceStep, kSmallestFace,
+                                    [&](const QFont& face) { return fitted(face).has_value(); });
+  if (smaller) return *fitted(*smaller);
+  const auto wrapping_face = largest_face(font, 1.0, kSmallestFace, [&](const QFont& face) {
+    return wraps_into(text, metrics_of(face, device), room);
+  });
+  if (wrapping_face) return {*wrapping_face, text, true};
   // An e-mail address whose name alone is wider than the box breaks inside it too: cut, it
   // would be another address.
   for (const bool anywhere : {false, true}) {
     if (anywhere && !text.contains(QChar('@'))) break;
-    for (double factor = 1.0; factor >= kSmallestFace - 1e-9; factor -= kFaceStep) {
-      const QFont face = face_at(font, factor);
+    QStringList lines;
+    const auto breaking_face = largest_face(font, 1.0, kSmallestFace, [&](const QFont& face) {
       const QFontMetricsF m = metrics_of(face, device);
-      const auto lines = broken_at_marks(text, m, width, anywhere);
-      const auto n = lines ? static_cast<double>(lines->size()) : 0.0;
-      if (n > 1 && m.lineSpacing() * (n - 1) + m.height() <= room.height())
-        return {face, lines->join(QChar('\n')), true};
-    }
+      const auto broken = broken_at_marks(text, m, width, anywhere);
+      const auto n = broken ? static_cast<double>(broken->size()) : 0.0;
+      if (n > 1 && m.lineSpacing() * (n - 1) + m.height() <= room.height()) lines = *broken;
+      return !lines.isEmpty();
+    });
+    if (breaking_face) return {*breaking_face, lines.join(QChar('\n')), true};
   }
   // The cut keeps the text's own face, like the lines around it, and a closing footnote mark,
   // which tells what line the note below is about.
@@ -166,6 +179,16 @@ FittedText fit_text(const QString& text, const QFont& font, QSizeF room, const Q
   if (text.endsWith(mark) && text.size() > mark.size() && before_mark > 0)
     return {font, cut_to(text.chopped(mark.size()), m, before_mark) + mark, false, true};
   return {font, cut_to(text, m, width), false, true};
+}
+
+FittedText fit_text_reaching_below(const QString& text, const QFont& font, QSizeF room,
+                                   double below, const QPaintDevice* device) {
+  FittedText fitted = fit_text(text, font, room, device);
+  if (!fitted.cut || below <= 0 || text.trimmed().contains(QChar(' '))) return fitted;
+  FittedText taller = fit_text(text, font, QSizeF(room.width(), room.height() + below), device);
+  if (taller.cut) return fitted;
+  taller.below = true;
+  return taller;
 }
 
 }  // namespace pellavan::platform

@@ -4,7 +4,6 @@
 #include <QPrintDialog>
 
 #include "platform/system_paper.h"
-#include "platform/toolkit_dialog_guard.h"
 
 namespace pellavan::reports {
 
@@ -15,7 +14,6 @@ PrinterPrompt print_dialog_prompt(QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    platform::guard_print_dialog(dialog);
     return dialog.exec() == QDialog::Accepted;
   };
 }

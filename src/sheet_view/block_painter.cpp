@@ -204,25 +204,19 @@ void BlockPainter::place_one(CellPos pos, const QRectF& exposed) {
       rect.setRight(std::max(rect.left(), std::min(rect.right(), options_.text_room->right())));
     }
     const double text_width = rect.width() - 2 * padding_;
-    platform::FittedText fitted =
-        platform::fit_text(text, face, QSizeF(text_width, rect.height()), device_);
-    // An address no face fits on its row (an e-mail address, a word without blanks that a cut
-    // would falsify) goes on in the empty row under it, its first line where the row's own line
-    // stands.
-    const bool address = !text.contains(QChar(' '));
-    if (const double below = room_below(pos.row, first, last); fitted.cut && address && below > 0) {
-      platform::FittedText taller =
-          platform::fit_text(text, face, QSizeF(text_width, rect.height() + below), device_);
-      if (!taller.cut) {
-        const QFontMetricsF m(taller.font, device_);
-        const double needed =
-            m.lineSpacing() * static_cast<double>(taller.text.count(QChar('\n'))) + m.height();
-        rect.setBottom(rect.bottom() + below);
-        rect.setTop(std::max(rect.top(), std::min(geometry_.row_bottom(pos.row) - m.height(),
-                                                  rect.bottom() - needed)));
-        vertical = VAlign::kTop;
-        fitted = std::move(taller);
-      }
+    // An address no face fits on its row goes on in the empty rows under it, its first line
+    // where the row's own line stands.
+    const double below = room_below(pos.row, first, last);
+    platform::FittedText fitted = platform::fit_text_reaching_below(
+        text, face, QSizeF(text_width, rect.height()), below, device_);
+    if (fitted.below) {
+      const QFontMetricsF m(fitted.font, device_);
+      const double needed =
+          m.lineSpacing() * static_cast<double>(fitted.text.count(QChar('\n'))) + m.height();
+      rect.setBottom(rect.bottom() + below);
+      rect.setTop(std::max(rect.top(), std::min(geometry_.row_bottom(pos.row) - m.height(),
+                                                rect.bottom() - needed)));
+      vertical = VAlign::kTop;
     }
     face = fitted.font;
     text = std::move(fitted.text);

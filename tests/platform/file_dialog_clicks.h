@@ -68,21 +68,33 @@ inline void once_a_file_dialog_shows(std::function<void(QFileDialog&)> act) {
   poll->start(20);
 }
 
-// Once a file dialog shows: clicks the row of `name` (the first of its list), presses Delete and
-// answers Yes to every box that appears (OK where it has no Yes), keeping their texts; then
-// `finish`, by default a click on New Folder and Cancel.
+// Once a file dialog shows: types `typed` into its name box where given, clicks the row of `name`,
+// presses Delete and answers Yes to every box that appears (OK where it
+// has no Yes), keeping their texts; then `finish`, by default a click on New Folder and Cancel.
 inline void delete_in_dialog(const QString& name, QStringList& boxes,
-                             std::function<void(QFileDialog&)> finish = {}) {
-  once_a_file_dialog_shows([&boxes, name, finish](QFileDialog& shown) {
+                             std::function<void(QFileDialog&)> finish = {},
+                             const QString& typed = {}) {
+  once_a_file_dialog_shows([&boxes, name, finish, typed](QFileDialog& shown) {
     QFileDialog* dialog = &shown;
     auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
     ASSERT_NE(list, nullptr);
     dialog->activateWindow();  // as the click on it would
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), 5000);
+    if (!typed.isEmpty()) {
+      auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(box, nullptr);
+      box->clear();
+      QTest::keyClicks(box, typed);
+    }
+    const auto row_of = [list, name] {
+      for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r) {
+        const QModelIndex row = list->model()->index(r, 0, list->rootIndex());
+        if (row.data(QFileSystemModel::FileNameRole).toString() == name) return row;
+      }
+      return QModelIndex();
+    };
     QModelIndex row;
-    QTRY_VERIFY_WITH_TIMEOUT((row = list->model()->index(0, 0, list->rootIndex())).isValid() &&
-                                 row.data(QFileSystemModel::FileNameRole).toString() == name,
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT((row = row_of()).isValid(), 5000);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
     QTimer yes;
     QObject::connect(&yes, &QTimer::timeout, [&boxes] {

@@ -30,6 +30,7 @@
 #include "platform/file_dialog_clicks.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
+#include "platform/toolkit_dialog_guard.h"
 #include "platform/twips.h"
 #include "platform/window_test_support.h"
 #include "reports/window/reports_window.h"
@@ -191,7 +192,8 @@ class ReportPageTest : public ReportsWindowTest {
 
 // On the Project Report a dealer's text too long for its column keeps to it, fitted or cut with
 // "…" as the client's is: none moves over the client's column or off the page. An address (no
-// blanks) with an empty row under it, as an e-mail address has, goes on there whole instead.
+// blanks) with an empty row under it, as an e-mail address has, goes on there whole instead,
+// broken before its marks.
 TEST_F(ReportPageTest, LongDealerTextsKeepToTheirColumnAsTheClientsDo) {
   struct Row {
     int loads_row;  // of column A on the Loads sheet
@@ -218,10 +220,17 @@ TEST_F(ReportPageTest, LongDealerTextsKeepToTheirColumnAsTheClientsDo) {
       EXPECT_GE(t.rect.left(), dealer_column);
     else
       EXPECT_LE(t.rect.right(), dealer_column);
-    if (r.whole)
-      EXPECT_EQ(t.text.split(QChar('\n')).join(QString()).toStdString(), long_text);
-    else
+    if (r.whole) {
+      const QStringList lines = t.text.split(QChar('\n'));
+      EXPECT_EQ(lines.join(QString()).toStdString(), long_text);
+      // Broken before its marks: no line ends in a hyphen the page seems to have added.
+      for (qsizetype n = 1; n < lines.size(); ++n)
+        EXPECT_TRUE(QStringLiteral(".@-").contains(lines[n].front()) &&
+                    !lines[n - 1].endsWith(QChar('-')))
+            << lines.join('|').toStdString();
+    } else {
       EXPECT_TRUE(t.text.endsWith(QChar(0x2026))) << t.text.toStdString();
+    }
     EXPECT_TRUE(on_the_page(t));
   }
 }
@@ -331,9 +340,9 @@ TEST_F(ReportsWindowTest, ThePrintDialogOpensOnThePaperOfTheLocale) {
     qputenv("LC_ALL", kept);
 }
 
-// The print dialog's "..." shows the program's guarded chooser, where the dialog's output-file box
-// points (the home folder): Delete and Yes there move a job folder to the trash, and the name
-// then typed goes into the box.
+// The print dialog's "..." shows a chooser the program's net guards, where the dialog's
+// output-file box points (the home folder): Delete and Yes there move a job folder to the trash,
+// and the name then typed goes into the box.
 TEST_F(ReportsWindowTest, ThePrintDialogsChooserMovesWhatItDeletesToTheTrash) {
   platform::testing::TempHome home;
   ASSERT_TRUE(QDir().mkpath(home.path() + "/Victim"));
@@ -341,6 +350,7 @@ TEST_F(ReportsWindowTest, ThePrintDialogsChooserMovesWhatItDeletesToTheTrash) {
     QFile f(home.path() + "/Victim/" + job);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
+  platform::guard_every_file_dialog();                                // as the program does
   const platform::MessageHook kept = platform::set_message_hook({});  // boxes answered by clicks
   ReportsWindow& w = open(SystemType::GeoA);
   QStringList boxes;

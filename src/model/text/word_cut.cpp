@@ -102,6 +102,11 @@ std::optional<std::string> cut_at_words(std::string_view text, const Fits& fits)
   return std::nullopt;
 }
 
+std::string cut_to_fit(std::string_view text, const Fits& fits) {
+  if (auto cut = cut_at_words(text, fits)) return *std::move(cut);
+  return cut_at_characters(text, fits);
+}
+
 std::string joined_to_fit(std::span<const std::string> pieces, std::string_view joiner_text,
                           const Fits& fits) {
   struct Piece {
@@ -142,9 +147,7 @@ std::string joined_to_fit(std::span<const std::string> pieces, std::string_view 
     longest->kept = shorter;
     text = joined();
   }
-  if (fits(text)) return text;
-  if (auto cut = cut_at_words(text, fits)) return *cut;
-  return cut_at_characters(text, fits);
+  return cut_to_fit(text, fits);
 }
 
 Fits fits_field(std::size_t width) {

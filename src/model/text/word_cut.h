@@ -25,6 +25,10 @@ using Fits = std::function<bool(std::string_view)>;
 // when not even its first word with the mark does.
 [[nodiscard]] std::optional<std::string> cut_at_words(std::string_view text, const Fits& fits);
 
+// `text` when it fits; else cut at its words; else, not even its first word fitting, at the
+// last character that fits, marked (empty when not even the mark fits).
+[[nodiscard]] std::string cut_to_fit(std::string_view text, const Fits& fits);
+
 // The pieces joined by `joiner`, as they are when that fits; else the longest piece at the time
 // loses its last word (marked) until the whole fits, each piece keeping its first word; else the
 // whole cut at its words; else cut at the last character that fits, marked.
@@ -34,11 +38,10 @@ using Fits = std::function<bool(std::string_view)>;
 // Whether a text fits a field of `width` single-byte characters.
 [[nodiscard]] Fits fits_field(std::size_t width);
 
-// Stores `utf8` into the field, cut at its words when it is longer.
+// Stores `utf8` into the field, cut to fit (cut_to_fit) when it is longer.
 template <std::size_t N>
 void assign_fitted(Text<N>& field, std::string_view utf8) {
-  const std::optional<std::string> cut = cut_at_words(utf8, fits_field(N));
-  assign_utf8(field, cut ? *cut : std::string(utf8));
+  assign_utf8(field, cut_to_fit(utf8, fits_field(N)));
 }
 
 }  // namespace pellavan::model

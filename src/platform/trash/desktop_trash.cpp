@@ -61,22 +61,41 @@ TrashFailure move_failure(std::error_code why, const TrashFolder& trash, int fol
   return trash_failure(Reason::kItem, why, folder);
 }
 
+// The item's folder without links, so that the record says where the item really lay.
+fs::path folder_of(const fs::path& item, TrashFailure& failure) {
+  const fs::path name = item.filename();
+  if (name.empty() || name == "." || name == "..") {
+    failure = trash_failure(Reason::kItem, std::make_error_code(std::errc::invalid_argument), item);
+    return {};
+  }
+  std::error_code ec;
+  fs::path folder = fs::canonical(item.has_parent_path() ? item.parent_path() : ".", ec);
+  if (ec) failure = trash_failure(Reason::kItem, ec, item.parent_path());
+  return folder;
+}
+
 }  // namespace
 
+TrashFailure kept_from_trash(const fs::path& item, const TrashUser& user) {
+  TrashFailure failure;
+  const fs::path folder = folder_of(item, failure);
+  if (failure) return failure;
+  if (fs::path trash = trash_holding(folder, user); !trash.empty())
+    return trash_failure(Reason::kInTrash, {}, std::move(trash));
+  return {};
+}
+
 TrashFailure move_to_trash(const fs::path& item, const TrashUser& user) {
+  if (TrashFailure kept = kept_from_trash(item, user)) return kept;
   const fs::path name = item.filename();
-  if (name.empty() || name == "." || name == "..")
-    return trash_failure(Reason::kItem, std::make_error_code(std::errc::invalid_argument), item);
-  // The folder without links, so that the record says where the item really lay.
-  std::error_code ec;
-  const fs::path folder = fs::canonical(item.has_parent_path() ? item.parent_path() : ".", ec);
-  if (ec) return trash_failure(Reason::kItem, ec, item.parent_path());
+  TrashFailure failure;
+  const fs::path folder = folder_of(item, failure);
+  if (failure) return failure;
   const OpenFile folder_fd = open_folder(folder);
   struct stat st {};
   if (!folder_fd || ::fstatat(folder_fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return trash_failure(Reason::kItem, last_error(), folder);
 
-  TrashFailure failure;
   const TrashFolder trash = trash_folder_for(folder_fd.get(), folder, user, failure);
   if (failure) return failure;
   const fs::path original = folder / name;

@@ -12,6 +12,7 @@
 //   - The item moves by one rename on its own disk that replaces nothing: a link as the link
 //     (whether its target lies elsewhere or nowhere), a folder with everything in it. Nothing is
 //     copied, least of all from one disk to another (trash_folder.h says which trash takes it).
+//   - Nothing inside a trash it would use moves (kept_from_trash).
 //   - When either step fails, the item stays where it was, its record is removed, and the failure
 //     says why.
 
@@ -21,6 +22,11 @@
 #include "platform/trash/trash_folder.h"
 
 namespace pellavan::platform {
+
+// Why `item` may not go to the trash at all, asked before anything moves: it lies inside a trash
+// the program would use (its "files", its "info" or a record), whose records would lose it.
+[[nodiscard]] TrashFailure kept_from_trash(const std::filesystem::path& item,
+                                           const TrashUser& user);
 
 [[nodiscard]] TrashFailure move_to_trash(const std::filesystem::path& item, const TrashUser& user);
 

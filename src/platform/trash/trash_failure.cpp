@@ -38,6 +38,9 @@ std::string trash_failure_words(const TrashFailure& failure) {
     case TrashFailure::Reason::kTooManyNames:
       return "The trash " + path + " holds too many items of that name";
     case TrashFailure::Reason::kHoldsTrash: return "It holds the trash " + path + " itself";
+    case TrashFailure::Reason::kInTrash:
+      return "It lies inside the trash " + path +
+             ", which keeps what it holds as it is, so that each item can be put back";
   }
   return {};
 }

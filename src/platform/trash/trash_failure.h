@@ -17,6 +17,7 @@ struct TrashFailure {
     kRecord,        // its record in the trash, `path`, cannot be written whole
     kTooManyNames,  // the trash `path` holds every name the item may take
     kHoldsTrash,    // it is the trash `path`, or a folder that holds it
+    kInTrash,       // it lies inside the trash `path`, whose records would lose it
   };
   Reason reason = Reason::kNone;
   std::error_code code;

@@ -5,11 +5,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/saving/home_folder.h"
 
@@ -134,6 +136,26 @@ TrashUser desktop_trash_user() {
   if (const fs::path home = model::home_folder(); !home.empty())
     user.data_home = home / ".local" / "share";
   return user;
+}
+
+fs::path trash_holding(const fs::path& folder, const TrashUser& user) {
+  std::vector<fs::path> trashes;
+  std::error_code ec;
+  if (!user.data_home.empty()) {
+    fs::path home = fs::canonical(user.data_home / "Trash", ec);
+    if (!ec) trashes.push_back(std::move(home));
+  }
+  if (const auto disk = mount_of(AT_FDCWD, folder.c_str())) {
+    const fs::path top = top_folder(folder, *disk);
+    const std::string uid = std::to_string(user.uid);
+    trashes.push_back(top / ".Trash" / uid);
+    trashes.push_back(top / (".Trash-" + uid));
+  }
+  for (const fs::path& trash : trashes) {
+    const auto [end, _] = std::mismatch(trash.begin(), trash.end(), folder.begin(), folder.end());
+    if (end == trash.end()) return trash;
+  }
+  return {};
 }
 
 TrashFolder trash_folder_for(int folder_fd, const fs::path& folder, const TrashUser& user,

@@ -37,4 +37,9 @@ struct TrashFolder {
 [[nodiscard]] TrashFolder trash_folder_for(int folder_fd, const std::filesystem::path& folder,
                                            const TrashUser& user, TrashFailure& failure);
 
+// The trash the program would use that `folder` (a path without links) is, or lies in: the
+// user's own, or one under the top folder of its disk; empty when none.
+[[nodiscard]] std::filesystem::path trash_holding(const std::filesystem::path& folder,
+                                                  const TrashUser& user);
+
 }  // namespace pellavan::platform

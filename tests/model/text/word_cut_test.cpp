@@ -12,7 +12,7 @@ TEST(WordCutTest, ATextLosesWholeWordsNeverAFiguresUnit) {
   struct Row {
     const char* text;
     std::size_t width;
-    const char* cut;  // nullptr: not even the first word fits
+    const char* cut;
   };
   const Row rows[] = {
       {"Vert 1 U-Tube - 0.75\"", 21, "Vert 1 U-Tube - 0.75\""},
@@ -21,15 +21,12 @@ TEST(WordCutTest, ATextLosesWholeWordsNeverAFiguresUnit) {
       {"RKM Modular Split (per ton)", 20, "RKM Modular Split\u2026"},
       {"RKD036 and Vert 2 U-Tube", 10, "RKD036\u2026"},
       {"Qu\u00E9bec City Centre", 12, "Qu\u00E9bec City\u2026"},  // é is one byte in the field
-      {"erik.lindqvist@example.com", 10, nullptr},
+      {"Smith Winter Rates 2025.rat", 20, "Smith Winter Rates\u2026"},
+      {"erik.lindqvist@example.com", 10, "erik.lind\u2026"},  // not even its first word fits
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.text) + " in " + std::to_string(r.width));
-    const std::optional<std::string> cut = cut_at_words(r.text, fits_field(r.width));
-    ASSERT_EQ(cut.has_value(), r.cut != nullptr);
-    if (cut) {
-      EXPECT_EQ(*cut, r.cut);
-    }
+    EXPECT_EQ(cut_to_fit(r.text, fits_field(r.width)), r.cut);
   }
 }
 

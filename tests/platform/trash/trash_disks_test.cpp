@@ -1,6 +1,7 @@
 // The trash on disks that refuse it, as root on small tmpfs disks of their own: a full disk, one
-// with no file left, an immutable trash, another disk with each kind of trash or none, and links
-// across disks. Whatever fails, the item stays whole where it was and no record is left.
+// with no file left, an immutable trash, another disk with each kind of trash or none, links
+// across disks, and what lies in a trash. Whatever fails, the item stays whole where it was and no
+// record is left.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -117,6 +118,25 @@ TEST(TrashDisksTest, AnItemMovesOnlyWithinItsDiskAndStaysWhenTheTrashRefusesIt) 
          fs::create_directory_symlink(other / "work", home / "work/ToOther");
        },
        "home/work/ToOther", "home/share/Trash/files/ToOther", Reason::kNone, ""},
+      {"the user's own trash's records",
+       "size=1m",
+       {},
+       "home/share/Trash/info",
+       nullptr,
+       Reason::kInTrash,
+       "It lies inside the trash"},
+      {"a record in another disk's trash", "size=1m",
+       [](const fs::path&, const fs::path& other) {
+         fs::create_directories(other / ".Trash-0/info");
+         std::ofstream(other / ".Trash-0/info/Old.trashinfo") << "[Trash Info]";
+       },
+       "other/.Trash-0/info/Old.trashinfo", nullptr, Reason::kInTrash, "/other/.Trash-0\""},
+      {"an item in another disk's shared trash", "size=1m",
+       [](const fs::path&, const fs::path& other) {
+         fs::create_directories(other / ".Trash/0/files/Old");
+         fs::permissions(other / ".Trash", fs::perms::all | fs::perms::sticky_bit);
+       },
+       "other/.Trash/0/files/Old", nullptr, Reason::kInTrash, "/other/.Trash/0\""},
       {"a dangling link on another disk", "size=1m",
        [](const fs::path&, const fs::path& other) {
          fs::create_symlink("/nowhere/at/all", other / "work/Gone");
