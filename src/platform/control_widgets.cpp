@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/fitted_label.h"
+#include "platform/held_press.h"
 #include "platform/picture_box.h"
 #include "platform/steady_combo_box.h"
 #include "platform/text_area.h"
@@ -59,6 +60,11 @@ QWidget* make_control_widget(const ControlDesign& d, QWidget* parent) {
       bar->setSingleStep(1);
       bar->setPageStep(1);
       bar->setFocusPolicy(Qt::StrongFocus);
+      // Keys and the wheel move a bar the way it looks: across, Right, Up, Page Up and the wheel
+      // turned up move it toward its right end, Home and End to its left and right ends; upright,
+      // Up and Home toward its top.
+      bar->setInvertedControls(bar->orientation() == Qt::Vertical);
+      end_press_when_blocked(bar);
       return bar;
     }
     case ControlKind::Frame: return new QGroupBox(caption, parent);

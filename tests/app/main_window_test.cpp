@@ -13,6 +13,7 @@
 #include "app/app_fixture.h"
 #include "app/main_window_design.h"
 #include "model/project/project_file.h"
+#include "model/record/record_layout.h"
 #include "model/text/cp1252.h"
 #include "platform/picture_box.h"
 
@@ -139,28 +140,35 @@ TEST_F(MainWindowTest, RowsAfterNewAndOpenNameTheLoopsOfTheProjectShown) {
   }
 }
 
-// A description longer than its field is built cut at its words (model/text/word_cut.h): the
-// box shows, from its beginning, what is stored.
-TEST_F(MainWindowTest, LongDescriptionsAreShownFromTheirStartAsTheyAreStored) {
-  model::GeoUnitRec hydronic = model::testing::named_record<model::GeoUnitRec>(1, "RKD036");
+// A description longer than its field shows whole in its box, from its beginning; the saved
+// file keeps its last whole words within 75 characters (model/text/word_cut.h).
+TEST_F(MainWindowTest, ALongDescriptionShowsWholeAndIsSavedCutAtAWord) {
+  model::GeoUnitRec hydronic =
+      model::testing::named_record<model::GeoUnitRec>(1, "RKH060 Water-to-Water Two Stage");
   hydronic.HydronicFlag = 1;  // runs a second unit in a tandem mode
   write_catalogue("UnitData.CEA", {hydronic});
+  write_catalogue("LoopData.CEA", {model::testing::named_record<model::LoopRec>(
+                                      23, "Vert 1 U-Tube - 0.75\" Thermal Grout")});
   MainWindow& w = loaded_window();
   w.SSCOMMAND1_Click();
   model::ProjectRec& rec = state->model.ProjectRec;
-  rec.GeoA_UnitName = "RKS060 Two Stage Extended Range Unit";
-  rec.GeoA_Unit2Name = "RKS060 Two Stage Extended Range Unit";
+  rec.GeoA_UnitName = "RKH060 Water-to-Water Two Stage";
+  rec.GeoA_Unit2Name = "RKF036 Closed Loop Single Stage";
   rec.GeoA_HydronicMode = 3;  // two units
   w.Show_Unit(1);
-  const std::string built = w.rows().row(1).description;
-  EXPECT_NE(built.find("\u2026"), std::string::npos) << built;
-  const std::string bytes = model::cp1252_from_utf8(built);
-  ASSERT_LE(bytes.size(), 75u);
+  const std::string whole =
+      "RKH060 Water-to-Water Two Stage / RKF036 Closed Loop Single Stage / Vert 1 U-Tube - 0.75\" "
+      "Thermal Grout";
   QLineEdit* box = w.form().text_box("txtSelect1");
-  EXPECT_EQ(box->text().toStdString(), built);
+  EXPECT_EQ(box->text().toStdString(), whole);
   EXPECT_EQ(box->cursorPosition(), 0);  // its beginning is what shows
-  w.Store_Selections();
-  EXPECT_EQ(rec.System1_Description.str(), bytes + std::string(75 - bytes.size(), ' '));
+  save_as_new_file(w, project_path("tandem.pvn"));
+  const auto saved = model::decode_record<model::ProjectRec>(
+      model::testing::read_all(program_folder() / "tandem.pvn"));
+  const std::string cut =
+      "RKH060 Water-to-Water Two Stage / RKF036 Closed Loop Single Stage / Vert\x85";
+  EXPECT_EQ(saved.System1_Description.str(), cut + std::string(75 - cut.size(), ' '));
+  EXPECT_EQ(box->text().toStdString(), whole);
 }
 
 TEST_F(MainWindowTest, SystemCommandsNeedTheirKind) {

@@ -230,15 +230,15 @@ TEST_F(ProjectWindowTest, EntriesAreCheckedAtTheBoundsOfTheirDisplay) {
       {true, false, "txtHload", "1.234,",  // "1.234,5" typed into the six places
        "The Comma in \"1.234,\" Cannot Separate Thousands: Please Type Decimals with a Point "
        "(1234.)"},
-      {true, false, "txtHload", "-0.1", "Heating Load Outside of Valid Range of 0.1 - 292"},
-      {true, false, "txtHload", "0", "Heating Load Outside of Valid Range of 0.1 - 292"},
+      {true, false, "txtHload", "-0.1", "Heating Load Outside of Valid Range of .1 - 292.0"},
+      {true, false, "txtHload", "0", "Heating Load Outside of Valid Range of .1 - 292.0"},
       {true, false, "txtHload", "0.1", ""},
-      {true, false, "txtHload", "0.04", "Heating Load Outside of Valid Range of 0.1 - 292"},
+      {true, false, "txtHload", "0.04", "Heating Load Outside of Valid Range of .1 - 292.0"},
       {true, false, "txtHload", "292.04", ""},  // shown as 292.0, as Btu/h takes 996,732
-      {true, false, "txtCload", "0", "Cooling Load Outside of Valid Range of 0.1 - 292"},
+      {true, false, "txtCload", "0", "Cooling Load Outside of Valid Range of .1 - 292.0"},
       {true, false, "txtHload", "292.0", ""},
-      {true, false, "txtHload", "292.1", "Heating Load Outside of Valid Range of 0.1 - 292"},
-      {true, false, "txtCload", "292.1", "Cooling Load Outside of Valid Range of 0.1 - 292"},
+      {true, false, "txtHload", "292.1", "Heating Load Outside of Valid Range of .1 - 292.0"},
+      {true, false, "txtCload", "292.1", "Cooling Load Outside of Valid Range of .1 - 292.0"},
       {false, false, "txtSensible", "27000", ""},
       {false, false, "txtSensible", "26999",
        "Sensible Cooling Outside of Valid Range of 27,000 to 44,550"},

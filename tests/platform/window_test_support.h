@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -67,5 +70,33 @@ inline std::map<const QLineEdit*, QString> texts_but(const QWidget* window,
     if (box != except) out[box] = box->text();
   return out;
 }
+
+// A user before real modal boxes: each box is answered by Return once it has been up for
+// `after_ms`, however deep the boxes nest.
+class BoxAnswerer {
+ public:
+  explicit BoxAnswerer(int after_ms) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, after_ms] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      if (box != box_) {
+        box_ = box;
+        up_.start();
+      } else if (up_.elapsed() >= after_ms) {
+        box_ = nullptr;
+        ++answered_;
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    timer_.start(20);
+  }
+  [[nodiscard]] int answered() const { return answered_; }
+
+ private:
+  QTimer timer_;
+  QPointer<QWidget> box_;
+  QElapsedTimer up_;
+  int answered_ = 0;
+};
 
 }  // namespace pellavan::platform::testing

@@ -10,14 +10,15 @@
 // with its message, Project Report and comparison graph, as a user would. Saves the screen after
 // each open, at every message (drawn as a real box over whatever is on the screen) and with the
 // load page and the main window afterwards. With PROJECT.pvn it opens only that project, in each
-// display, with its Project Report, and in the reports window also saves the Reports Menu opened
-// and the options panel with every box ticked, prints the reports the scroller steps through
-// (saving the window after them) and prints the Project Report and the batch of every ticked page
-// to PDF files. Run it on a display
-// of its own, e.g. (the project, if any, last)
+// display and in the small and the large layout, with the pointer on its first description, with
+// its Project Report, and in the reports window also saves the Reports Menu opened and the options
+// panel with every box ticked, prints the reports the scroller steps through (saving the window
+// after them) and prints the Project Report and the batch of every ticked page to PDF files. Run
+// it on a display of its own, e.g. (the project, if any, last)
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tools/pellavan-open-screenshots build/bin shots
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -235,7 +236,8 @@ int main(int argc, char** argv) {
                                 {cut, "3-cut-save"},          {cut, "4-being-saved"},
                                 {cut, "5-save-ended"},        {unknown, "6-unknown-system"},
                                 {damaged, "7-damaged-figure"}}
-            : std::vector<Open>{{given, given.stem().string()}};
+            : std::vector<Open>{{given, given.stem().string() + "-small"},
+                                {given, given.stem().string() + "-large"}};
     for (const auto& [file, name] : opens) {
       step = display + QStringLiteral("-") + QString::fromStdString(name);
       next = file;
@@ -246,8 +248,19 @@ int main(int argc, char** argv) {
         return 1;
       if (file == unknown && model::write_project_file(unknown, five)) return 1;
       if (file == damaged && model::write_project_file(damaged, huge)) return 1;
+      if (file == given) {
+        if (step.endsWith(QLatin1String("-large")))
+          main.Command2_Click();
+        else
+          main.Command3_Click();
+      }
       main.SSCOMMAND2_Click();
       shoot(out, step + QStringLiteral("-main-window"));
+      if (file == given) {  // the pointer on the first description builds it, whole, as it shows
+        const QWidget* first = main.form().control("txtSelect1");
+        QCursor::setPos(first->mapToGlobal(first->rect().center()));
+        shoot(out, step + QStringLiteral("-description"));
+      }
       if (held) {
         ::kill(saving, SIGKILL);
         ::waitpid(saving, nullptr, 0);

@@ -35,12 +35,12 @@ struct LoadBoxes {
 };
 
 // Test_Data, in its order. A load in kW display is judged as its box shows it, to one decimal,
-// from 0.1 up to 292: a figure the box shows as .0 is refused, as Btu/h refuses less than 1000
-// (the analysis divides by both loads), and the message names the figures the box takes. The
-// sensible load is
-// checked where the user types it, against whole Btu/h, or whole kW in kW display; where the ratio
-// is typed, the ratio is checked and the hidden sensible load, which follows from it, is not (in
-// kW display its whole-kW bounds would refuse ratios the ratio box takes). The analysis is
+// from .1 up to 292.0: a figure the box shows as .0 is refused, as Btu/h refuses less than 1000
+// (the analysis divides by both loads), and the message names the figures the box takes as the
+// box writes them. The sensible load is checked where the user types it, against whole Btu/h,
+// or whole kW in kW display; where the ratio is typed, the ratio is checked and the hidden
+// sensible load, which follows from it, is not (in kW display its whole-kW bounds would refuse
+// ratios the ratio box takes). The analysis is
 // worked out at any hot-water temperature (the worked example's is 140 F).
 [[nodiscard]] constexpr std::array<model::RangeCheck, 11> load_rows(const LoadBoxes& b) {
   using model::Quantity;
@@ -52,6 +52,7 @@ struct LoadBoxes {
        .imperial = {1000, 999999},
        .metric = Range{0.1, 292},
        .text = "Heating Load Outside of Valid Range of {low} - {high}",
+       .metric_bounds_shown = model::BoundText::OneDecimal,  // as the kW box writes them
        .focus = b.heat_load,
        .words = "Heating Load"},
       {.name = "heating delta T",
@@ -67,6 +68,7 @@ struct LoadBoxes {
        .imperial = {1000, 999999},
        .metric = Range{0.1, 292},
        .text = "Cooling Load Outside of Valid Range of {low} - {high}",
+       .metric_bounds_shown = model::BoundText::OneDecimal,  // as the kW box writes them
        .focus = b.cool_load,
        .words = "Cooling Load"},
       {.name = "cooling delta T",

@@ -87,8 +87,11 @@ Range bounds_of(const RangeCheck& row, Display display, const CheckValues& value
 std::string message_of(const RangeCheck& row, Display display, const Range& bounds,
                        const UnitOptions* box_units, const UnitBinding* box) {
   std::string text = display == Display::Metric && row.metric_text ? row.metric_text : row.text;
+  const BoundText bound_form = display == Display::Metric && row.metric_bounds_shown
+                                   ? *row.metric_bounds_shown
+                                   : row.bounds_shown;
   std::function<std::string(double)> shown = [&](double bound) {
-    return bound_text(bound, row.bounds_shown);
+    return bound_text(bound, bound_form);
   };
   if (box_units != nullptr && row.shown_as &&
       box_units->display_of(*row.shown_as) == Display::Metric) {

@@ -73,6 +73,7 @@ struct RangeCheck {
   const char* text = "";
   const char* metric_text = nullptr;  // none: `text` in both displays
   BoundText bounds_shown = BoundText::AsNeeded;
+  std::optional<BoundText> metric_bounds_shown{};  // none: `bounds_shown` in both displays
   const char* title = "Range Violation";
   MessageIcon icon = MessageIcon::Exclamation;
   ControlRef focus{};

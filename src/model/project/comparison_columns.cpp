@@ -36,8 +36,10 @@ std::string description_text(const Text<N>& field, bool trim) {
 }  // namespace
 
 std::string system_description(std::span<const std::string> names, std::string_view joiner) {
-  return joined_to_fit(names, joiner,
-                       fits_field(decltype(ProjectRec::System1_Description)::kWidth));
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text.append(i == 0 ? "" : joiner).append(trim_blanks(names[i]));
+  return text;
 }
 
 int write_description(ProjectRec& rec, SystemType kind, std::string_view description) {

@@ -25,9 +25,9 @@ namespace pellavan::model {
 // Version of Pellavan Does Not Know -- It Is Shown as No System". nullopt when every code is known.
 [[nodiscard]] std::optional<std::string> unknown_systems_notice(const ProjectRec& rec);
 
-// A system's description as the columns store it: its names joined by `joiner`, fitted to the
-// description field by shortening the longest name first, never splitting a figure or a unit
-// (model/text/word_cut.h). Every window that describes a system builds it here.
+// A system's description: its names, trimmed, joined by `joiner`, whole as the main window shows
+// it; the field keeps it cut at its last words that fit (Store_Selections, write_description).
+// Every window that describes a system builds it here.
 [[nodiscard]] std::string system_description(std::span<const std::string> names,
                                              std::string_view joiner);
 
@@ -79,8 +79,9 @@ class ComparisonColumns {
   // Whether some row has chosen the kind: its system button and menu entry are enabled.
   [[nodiscard]] bool chosen(SystemType kind) const;
 
-  // Copies the rows into rec: descriptions cut at their words or padded to 75 characters, freeze
-  // flags, type codes, and the current file tag "KQ7".
+  // Copies the rows into rec: descriptions cut at their last words within 75 characters
+  // (model/text/word_cut.h) or padded to 75, freeze flags, type codes, and the current file tag
+  // "KQ7".
   void Store_Selections(ProjectRec& rec) const;
 
   // The main window's activation: freeze flags, then each row's stored kind (a code naming no

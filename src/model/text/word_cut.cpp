@@ -70,12 +70,6 @@ std::string head(std::string_view text, const std::vector<Word>& words, std::siz
   return std::string(h).append(kCutMark);
 }
 
-std::size_t characters(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 // The longest head of whole characters with the mark that fits.
 std::string cut_at_characters(std::string_view text, const Fits& fits) {
   for (std::size_t n = text.size(); n > 0; --n) {
@@ -105,49 +99,6 @@ std::optional<std::string> cut_at_words(std::string_view text, const Fits& fits)
 std::string cut_to_fit(std::string_view text, const Fits& fits) {
   if (auto cut = cut_at_words(text, fits)) return *std::move(cut);
   return cut_at_characters(text, fits);
-}
-
-std::string joined_to_fit(std::span<const std::string> pieces, std::string_view joiner_text,
-                          const Fits& fits) {
-  struct Piece {
-    std::string_view text;
-    std::vector<Word> words;
-    std::size_t kept;
-  };
-  std::vector<Piece> parts;
-  for (const std::string& p : pieces) {
-    const std::string_view t = trim_blanks(p);
-    std::vector<Word> w = words_of(t);
-    const std::size_t n = w.size();
-    parts.push_back({t, std::move(w), n});
-  }
-  const auto shown = [](const Piece& p) {
-    return p.kept == 0 ? std::string(p.text) : head(p.text, p.words, p.kept);
-  };
-  const auto joined = [&] {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      text.append(i == 0 ? "" : joiner_text).append(shown(parts[i]));
-    return text;
-  };
-  std::string text = joined();
-  while (!fits(text)) {
-    Piece* longest = nullptr;
-    std::size_t longest_size = 0, shorter = 0;
-    for (Piece& p : parts) {
-      const std::size_t stand = p.kept > 1 ? standing(p.text, p.words, p.kept - 1) : 0;
-      const std::size_t size = characters(shown(p));
-      if (stand > 0 && size > longest_size) {
-        longest = &p;
-        longest_size = size;
-        shorter = stand;
-      }
-    }
-    if (longest == nullptr) break;
-    longest->kept = shorter;
-    text = joined();
-  }
-  return cut_to_fit(text, fits);
 }
 
 Fits fits_field(std::size_t width) {

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,12 +27,6 @@ using Fits = std::function<bool(std::string_view)>;
 // `text` when it fits; else cut at its words; else, not even its first word fitting, at the
 // last character that fits, marked (empty when not even the mark fits).
 [[nodiscard]] std::string cut_to_fit(std::string_view text, const Fits& fits);
-
-// The pieces joined by `joiner`, as they are when that fits; else the longest piece at the time
-// loses its last word (marked) until the whole fits, each piece keeping its first word; else the
-// whole cut at its words; else cut at the last character that fits, marked.
-[[nodiscard]] std::string joined_to_fit(std::span<const std::string> pieces,
-                                        std::string_view joiner, const Fits& fits);
 
 // Whether a text fits a field of `width` single-byte characters.
 [[nodiscard]] Fits fits_field(std::size_t width);

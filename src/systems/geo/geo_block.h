@@ -65,7 +65,7 @@ using model::quantity_shown;
 [[nodiscard]] std::string aux_mode_picture(std::string_view heater_name);
 
 // The description of the comparison columns: unit, [second unit,] loop joined by `joiner`,
-// fitted to the columns' field (model::system_description).
+// whole (model::system_description); the columns keep it cut to their field.
 [[nodiscard]] std::string describe(std::string_view unit, std::string_view second_unit,
                                    std::string_view loop, std::string_view joiner);
 

@@ -142,8 +142,8 @@ TEST_F(ComparisonColumnsTest, FrozenRowKeepsTheUsersText) {
   EXPECT_EQ(columns_.row(1).description, "No Option Selected");
 }
 
-// A description longer than its field is built cut at its words, the longest name first, so
-// that the box shows what is stored and no figure or unit is split; the file keeps 75 bytes.
+// A description longer than its field is built whole; the file keeps its last whole words within
+// 75 bytes, no figure or unit split.
 TEST_F(ComparisonColumnsTest, StoreCutsLongDescriptionsAtTheirWordsAndSetsTheTag) {
   struct Row {
     const char* name;
@@ -153,12 +153,12 @@ TEST_F(ComparisonColumnsTest, StoreCutsLongDescriptionsAtTheirWordsAndSetsTheTag
   };
   const Row rows[] = {
       {"tandem", "RKH060 Water-to-Water Two Stage", "RKS036 Single Stage", "Vert 1 U-Tube - 0.75\"",
-       "RKH060 Water-to-Water Two\u2026 / RKS036 Single Stage / Vert 1 U-Tube - 0.75\"",
-       "RKH060 Water-to-Water Two\x85 / RKS036 Single Stage / Vert 1 U-Tube - 0.75\"" +
-           std::string(3, ' ')},
+       "RKH060 Water-to-Water Two Stage / RKS036 Single Stage / Vert 1 U-Tube - 0.75\"",
+       "RKH060 Water-to-Water Two Stage / RKS036 Single Stage / Vert 1 U-Tube\x85" +
+           std::string(5, ' ')},
       {"names of one word", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB", "Vert",
-       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\u2026",
+       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA / BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB / Vert",
        std::string(40, 'A') + "\x85" + std::string(34, ' ')},
   };
   for (const Row& r : rows) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace pellavan::model {
 namespace {
@@ -30,32 +29,31 @@ TEST(WordCutTest, ATextLosesWholeWordsNeverAFiguresUnit) {
   }
 }
 
-TEST(WordCutTest, JoinedNamesShortenTheLongestFirst) {
+// A description shown whole is stored in 75 characters cut at its last whole words.
+TEST(WordCutTest, ADescriptionKeepsItsLastWholeWordsWithin75) {
   const std::string a40(40, 'A'), b40(40, 'B');
   struct Row {
     const char* name;
-    std::vector<std::string> pieces;
-    const char* joined;
+    std::string whole;
+    const char* stored;
   };
   const Row rows[] = {
       {"tandem, inch loop",
-       {"RKH060 Water-to-Water Two Stage", "RKS036 Single Stage", "Vert 1 U-Tube - 0.75\""},
-       "RKH060 Water-to-Water Two\u2026 / RKS036 Single Stage / Vert 1 U-Tube - 0.75\""},
-      {"tandem, metric loop",
-       {"RKH060 Water-to-Water Two Stage", "RKS036 Single Stage", "Vert 1 U-Tube - 19 mm"},
-       "RKH060 Water-to-Water Two\u2026 / RKS036 Single Stage / Vert 1 U-Tube - 19 mm"},
-      {"per-ton second unit, grouted loop",
-       {"RKH060 Water-to-Water Two Stage", "RKM Modular Split (per ton)",
-        "Vert 1 U-Tube - 0.75\" Thermal Grout"},
-       "RKH060 Water-to-Water Two\u2026 / RKM Modular Split\u2026 / Vert 1 U-Tube - 0.75\"\u2026"},
-      {"names of one word", {a40, b40, "Vert"}, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\u2026"},
-      {"fits", {"RKS036 Single Stage", "Vert"}, "RKS036 Single Stage / Vert"},
+       "RKH060 Water-to-Water Two Stage / RKS036 Single Stage / Vert 1 U-Tube - 0.75\"",
+       "RKH060 Water-to-Water Two Stage / RKS036 Single Stage / Vert 1 U-Tube\u2026"},
+      {"tandem, grouted loop",
+       "RKH060 Water-to-Water Two Stage / RKF036 Closed Loop Single Stage / Vert 1 U-Tube - 0.75\" "
+       "Thermal Grout",
+       "RKH060 Water-to-Water Two Stage / RKF036 Closed Loop Single Stage / Vert\u2026"},
+      {"names of one word", a40 + " / " + b40 + " / Vert",
+       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\u2026"},
+      {"fits", "RKS036 Single Stage / Vert", "RKS036 Single Stage / Vert"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const std::string joined = joined_to_fit(r.pieces, " / ", fits_field(75));
-    EXPECT_EQ(joined, r.joined);
-    EXPECT_LE(cp1252_from_utf8(joined).size(), 75u);
+    const std::optional<std::string> cut = cut_at_words(r.whole, fits_field(75));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(*cut, r.stored);
   }
 }
 
