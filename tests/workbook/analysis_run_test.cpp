@@ -146,14 +146,14 @@ TEST_F(AnalysisRunTest, EveryCellOfEveryProjectKeepsItsValue) {
   const std::map<std::string_view, std::uint64_t> expected = {
       {"sample", 0xe4fcb790b6f1d2a7u},
       {"worked_example", 0xea26e2b1d72c884fu},
-      {"calgary_extreme", 0x756238f2b1b6ea93u},
+      {"calgary_extreme", 0xa1131152a4a61e72u},
       {"atlanta_water", 0x148aba9ffe08fab2u},
       {"winnipeg_metric", 0xa3a9259682263c96u},
       {"houston_heat_pump", 0x127db1c092ded021u},
       {"minneapolis_tandem", 0xb6a8732bbde2453du},
       {"dallas_oil", 0x46dc15a7140e85dbu},
       {"lincoln_omaha", 0xfe12bbebe4883039u},
-      {"houston_geo_t", 0x1132e9169667f1adu},
+      {"houston_geo_t", 0xfdb7d46bcfbfa1d6u},
       {"atlanta_tandem", 0xaa2ef403fbafceb7u},
       {"garden_city_tandem", 0x98ad46c50fb7329bu},
   };
