@@ -419,7 +419,7 @@ TEST_F(AnalysisRunTest, ResultsOutsideTheirPhysicalRangeAreNamed) {
          r.GeoT_UnitId = 5;  // of type 1: its quantity counts
          r.GeoT_Tons = Currency::from_double(-4);
        },
-       "Geo T heating COP holds \"N/A\", no number (GTS!L12)"},
+       "Geo T closed loop length (ft) \"-190\""},
       {"a damaged Geo A not compared",
        [](ProjectRec& r) {
          r.System1_Type = model::code_of(SystemType::Elec);
