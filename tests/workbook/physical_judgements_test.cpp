@@ -46,6 +46,20 @@ TEST_F(PhysicalJudgementsTest, AJobIsCostedOrItsSystemKeptOutByThePhysicsItBreak
          p.GeoA_HwGenerator = p.GeoB_HwGenerator = 1;
        },
        ""},
+      // its generator takes more heat at cooling design than the unit rejects: the design maximum
+      // stands far below the cooling average
+      {"a tiny house in Montgomery with a generator",
+       74,
+       {"tiny", 2488, 1314, 5},
+       SystemType::GeoA,
+       [](model::ProjectRec& p) {
+         p.GeoA_HydronicMode = p.GeoA_Tandem = 0;
+         p.GeoA_UnitId = 2;  // RKS036 Single Stage
+         p.GeoA_LoopId = 3;  // Horz 4 Pipe - 0.75"
+         p.GeoA_Depth = model::Currency::from_double(11);
+         p.GeoA_HwGenerator = 1;
+       },
+       ""},
       {"61 ft of trench in Kalispell at 65/20",
        198,
        {"cooled", 1625, 24068, 5},

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/project/system_type.h"
 #include "workbook/filler/summary_sheets.h"
 
 namespace pellavan::workbook {
@@ -35,6 +36,33 @@ std::string_view cell_of(const SummarySheet& summary, const SourceCell& source) 
   return kColumnE[static_cast<std::size_t>(summary.source_row - 30 + source.offset)];
 }
 
+// Where a system sheet holds the generator's flag, the hot-water load (Btu/h), the loop's U value
+// (Btu/h per ft and °F) and its length (ft).
+struct DesignCells {
+  model::SystemType system;
+  std::string_view generator, hot_water, u_value, length;
+};
+
+constexpr DesignCells kDesignCells[] = {
+    {model::SystemType::GeoA, "F18", "F28", "F10", "H48"},
+    {model::SystemType::GeoB, "F18", "F28", "F10", "H48"},
+    {model::SystemType::GeoT, "N18", "N28", "N10", "P48"},
+};
+
+// How far, °F, the heat a hot-water generator takes from the loop at cooling design may lower the
+// design maximum: the sheets take it from the heat rejected there, however little that is.
+double generator_take(const sheet::Book& book, const SummarySheet& summary) {
+  for (const DesignCells& c : kDesignCells) {
+    if (c.system != summary.system) continue;
+    const auto at = [&](std::string_view cell) {
+      return number_at(book, summary.system_sheet, cell);
+    };
+    const double take = at(c.generator) * at(c.hot_water) / (at(c.u_value) * at(c.length));
+    return std::isfinite(take) && take > 0 ? take : 0;
+  }
+  return 0;
+}
+
 // The first thing wrong with the system's source temperatures, or "".
 std::string fault(const sheet::Book& book, const SummarySheet& summary, SourceCell& at) {
   const auto value = [&](const SourceCell& c) {
@@ -52,7 +80,7 @@ std::string fault(const sheet::Book& book, const SummarySheet& summary, SourceCe
   }
   const double max = value(kMaxCooling);
   const double avg_cooling = value(kAvgCooling);
-  if (max < avg_cooling - kMaxBelowAverage) {
+  if (max < avg_cooling - kMaxBelowAverage - generator_take(book, summary)) {
     at = kMaxCooling;
     return std::string(kMaxCooling.label) + " " + degrees(max) + " lies far below its average of " +
            degrees(avg_cooling) + ": no ground loop can be in that state";

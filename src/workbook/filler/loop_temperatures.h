@@ -18,9 +18,10 @@ inline constexpr double kLoopFluidLow = -40;   // °F
 inline constexpr double kLoopFluidHigh = 212;  // °F
 
 // How far the design extremes of a sound loop lie on the wrong side of its run-weighted averages:
-// the sheets take 5 °F off a cooling temperature and add 2.5 °F to a heating one in steps, so a
-// maximum may stand a few degrees under its average and a minimum a little over it; a loop in a
-// state the ground can hold stays well within these.
+// the sheets take 5 °F off a cooling temperature and add 2.5 °F to a heating one in steps, and
+// reckon the design maximum from the design ground temperature, so a maximum may stand a few
+// degrees under its average and a minimum a little over it; a loop in a state the ground can hold
+// stays well within these. A hot-water generator's take at design lowers the maximum besides.
 inline constexpr double kMaxBelowAverage = 10;  // °F
 inline constexpr double kMinAboveAverage = 5;   // °F
 
