@@ -17,6 +17,7 @@
 
 #include "projects/hydronic_blocks.h"
 #include "projects/project_set.h"
+#include "short_trench.h"
 #include "tools/sample_data_fixture.h"
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
@@ -536,12 +537,7 @@ TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
   ASSERT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile,
                                            p.Loads_CityId, city));
   wbdump::set_house(p, {"cooled", 1625, 24068, 5}, city);
-  p.GeoB_UnitId = 9;   // RKF060 Closed Loop Two Stage
-  p.GeoB_LoopId = 2;   // Horz 2 Pipe - 1.0"
-  p.GeoB_SoilId = 14;  // Light Soil, Dry
-  p.GeoB_Depth = model::Currency::from_double(9);
-  p.GeoB_AutoSize = 0;
-  p.GeoB_BoreLength = 61;
+  give_short_trench(p);
   const struct {
     bool metric;
     const char* words;

@@ -9,6 +9,7 @@
 #include "model/catalogue/catalogue_scan.h"
 #include "model/project/system_kinds.h"
 #include "projects/project_set.h"
+#include "short_trench.h"
 #include "tools/sample_data_fixture.h"
 #include "wbdump/sweep_houses.h"
 #include "workbook/analysis_run.h"
@@ -65,12 +66,7 @@ TEST_F(PhysicalJudgementsTest, AJobIsCostedOrItsSystemKeptOutByThePhysicsItBreak
        {"cooled", 1625, 24068, 5},
        SystemType::GeoB,
        [](model::ProjectRec& p) {
-         p.GeoB_UnitId = 9;   // RKF060 Closed Loop Two Stage
-         p.GeoB_LoopId = 2;   // Horz 2 Pipe - 1.0"
-         p.GeoB_SoilId = 14;  // Light Soil, Dry
-         p.GeoB_Depth = model::Currency::from_double(9);
-         p.GeoB_AutoSize = 0;
-         p.GeoB_BoreLength = 61;
+         give_short_trench(p);
          p.Loads_HeatDeltaT = 65;
          p.Loads_CoolDeltaT = 20;
        },

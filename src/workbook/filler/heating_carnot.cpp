@@ -1,7 +1,6 @@
 #include "workbook/filler/heating_carnot.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "model/record/field_types.h"
 #include "model/records/project_rec.h"
 #include "model/text/cp1252.h"
+#include "model/units/number_text.h"
 #include "workbook/filler/summary_sheets.h"
 
 namespace pellavan::workbook {
@@ -56,12 +56,6 @@ std::string unit_name(const model::ProjectRec& project, const BinColumns& c) {
   return name;
 }
 
-std::string fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 // The bin furthest beyond Carnot, of a system.
 struct Beyond {
   int row = 0;
@@ -101,23 +95,26 @@ std::vector<RangeProblem> heating_beyond_carnot(const FillContext& ctx) {
     if (!ctx.analyses(c.system)) continue;
     const Beyond worst = furthest_beyond(book, c);
     if (worst.row == 0) continue;
-    const std::string cop =
-        std::isinf(worst.cop) ? "heat on no power" : "a COP of " + fixed(worst.cop, 1);
-    found.push_back(RangeProblem{
-        .system = c.system,
-        .sheet = book.sheet(c.sheet - 1).name(),
-        .cell = c.powers,
-        .quantity = "heating COP",
-        .text = fixed(worst.cop, 2),
-        .per = "",
-        .figure = worst.cop,
-        .low = 0,
-        .high = carnot_heating_cop(worst.source),
-        .words = "unit \"" + unit_name(ctx.model.ProjectRec, c) + "\" gives " + cop + " in the " +
-                 fixed(worst.bin, 0) + " Deg F bin from a " + fixed(worst.source, 1) +
-                 " Deg F source, beyond the Carnot limit of " +
-                 fixed(carnot_heating_cop(worst.source), 1) + " for a " + fixed(kHeatingSupply, 0) +
-                 " Deg F supply: the unit's equations do not hold there"});
+    const std::string cop = std::isinf(worst.cop)
+                                ? "heat on no power"
+                                : "a COP of " + model::format_fixed(worst.cop, 1, true);
+    found.push_back(
+        RangeProblem{.system = c.system,
+                     .sheet = book.sheet(c.sheet - 1).name(),
+                     .cell = c.powers,
+                     .quantity = "heating COP",
+                     .text = model::format_fixed(worst.cop, 2, true),
+                     .per = "",
+                     .figure = worst.cop,
+                     .low = 0,
+                     .high = carnot_heating_cop(worst.source),
+                     .words = "unit \"" + unit_name(ctx.model.ProjectRec, c) + "\" gives " + cop +
+                              " in the " + model::format_fixed(worst.bin, 0, true) +
+                              " Deg F bin from a " + model::format_fixed(worst.source, 1, true) +
+                              " Deg F source, beyond the Carnot limit of " +
+                              model::format_fixed(carnot_heating_cop(worst.source), 1, true) +
+                              " for a " + model::format_fixed(kHeatingSupply, 0, true) +
+                              " Deg F supply: the unit's equations do not hold there"});
   }
   return found;
 }

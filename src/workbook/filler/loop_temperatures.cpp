@@ -1,23 +1,19 @@
 #include "workbook/filler/loop_temperatures.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "model/project/system_type.h"
+#include "model/units/number_text.h"
 #include "workbook/filler/summary_sheets.h"
 
 namespace pellavan::workbook {
 
 namespace {
 
-std::string degrees(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f Deg F", value);
-  return text;
-}
+std::string degrees(double value) { return model::format_fixed(value, 0, true) + " Deg F"; }
 
 struct SourceCell {
   int offset;  // rows below "Max Source-Cooling:"
