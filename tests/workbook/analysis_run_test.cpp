@@ -17,6 +17,7 @@
 
 #include "projects/hydronic_blocks.h"
 #include "projects/project_set.h"
+#include "short_trench.h"
 #include "tools/sample_data_fixture.h"
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
@@ -146,14 +147,14 @@ TEST_F(AnalysisRunTest, EveryCellOfEveryProjectKeepsItsValue) {
   const std::map<std::string_view, std::uint64_t> expected = {
       {"sample", 0xe4fcb790b6f1d2a7u},
       {"worked_example", 0xea26e2b1d72c884fu},
-      {"calgary_extreme", 0x756238f2b1b6ea93u},
+      {"calgary_extreme", 0xa1131152a4a61e72u},
       {"atlanta_water", 0x148aba9ffe08fab2u},
       {"winnipeg_metric", 0xa3a9259682263c96u},
       {"houston_heat_pump", 0x127db1c092ded021u},
       {"minneapolis_tandem", 0xb6a8732bbde2453du},
       {"dallas_oil", 0x46dc15a7140e85dbu},
       {"lincoln_omaha", 0xfe12bbebe4883039u},
-      {"houston_geo_t", 0x1132e9169667f1adu},
+      {"houston_geo_t", 0xfdb7d46bcfbfa1d6u},
       {"atlanta_tandem", 0xaa2ef403fbafceb7u},
       {"garden_city_tandem", 0x98ad46c50fb7329bu},
   };
@@ -419,7 +420,7 @@ TEST_F(AnalysisRunTest, ResultsOutsideTheirPhysicalRangeAreNamed) {
          r.GeoT_UnitId = 5;  // of type 1: its quantity counts
          r.GeoT_Tons = Currency::from_double(-4);
        },
-       "Geo T heating COP holds \"N/A\", no number (GTS!L12)"},
+       "Geo T closed loop length (ft) \"-190\""},
       {"a damaged Geo A not compared",
        [](ProjectRec& r) {
          r.System1_Type = model::code_of(SystemType::Elec);
@@ -536,12 +537,7 @@ TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
   ASSERT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile,
                                            p.Loads_CityId, city));
   wbdump::set_house(p, {"cooled", 1625, 24068, 5}, city);
-  p.GeoB_UnitId = 9;   // RKF060 Closed Loop Two Stage
-  p.GeoB_LoopId = 2;   // Horz 2 Pipe - 1.0"
-  p.GeoB_SoilId = 14;  // Light Soil, Dry
-  p.GeoB_Depth = model::Currency::from_double(9);
-  p.GeoB_AutoSize = 0;
-  p.GeoB_BoreLength = 61;
+  give_short_trench(p);
   const struct {
     bool metric;
     const char* words;

@@ -25,17 +25,18 @@ TEST_F(ResultRangesTest, FiguresOutsideTheirRangeAreNamedForTheComparedSystemsOn
     int sheet;
     const char* cell;
     sheet::Value value;
-    const char* problem;         // the start of the one line expected; "" for none
-    const char* load_cell = "";  // a Loads cell set to 0 besides
+    const char* problem;           // the start of the one line expected; "" for none
+    const char* load_cell = "";    // a Loads cell set to 0 besides
+    int zero_sheet = kLoadsSheet;  // the sheet of that cell
   };
   const sheet::Value div0 = sheet::Value::error(sheet::ErrorCode::kDiv0);
   const Row rows[] = {
       {"a usable loop", SystemType::GeoA, kGasSheet, "E26", sheet::Value::number(1095), ""},
       {"a closed loop of 0 ft", SystemType::GeoA, kGasSheet, "E26", sheet::Value::number(0),
-       "Geo A closed loop length (ft) \"0\" is 0 per ton of design load, outside its physical "
-       "range of 1 to 20000 (GAS!E26)"},
-      {"a Geo T loop of 2 million ft", SystemType::GeoT, kGtsSheet, "E27",
-       sheet::Value::number(2e6), "Geo T closed loop length (ft) \"2000000\" is 300000"},
+       "Geo A closed loop length (ft) \"0\" is 0 per ton of design load, below its physical "
+       "least of 1 (GAS!E26)"},
+      {"a Geo T loop of 2 million ft, as long as given", SystemType::GeoT, kGtsSheet, "E27",
+       sheet::Value::number(2e6), ""},
       {"a heating COP of #DIV/0!", SystemType::GeoB, kGbsSheet, "L12", div0,
        "Geo B heating COP holds \"#DIV/0!\", no number (GBS!L12)"},
       {"an electric furnace of 225 %", SystemType::Fossil, kFusSheet, "L13",
@@ -43,9 +44,14 @@ TEST_F(ResultRangesTest, FiguresOutsideTheirRangeAreNamedForTheComparedSystemsOn
       {"$653 billion of water heating", SystemType::Fossil, kFusSheet, "N31",
        sheet::Value::number(6.53e11), "Furnace/Boiler water-heating cost \"653000000000\" is"},
       {"a heat pump of COP 0", SystemType::Elec, kAasSheet, "L12", sheet::Value::number(0),
-       "Heat Pump heating COP \"0\", outside its physical range of 0.8 to 25 (AAS!L12)"},
+       "Heat Pump heating COP \"0\", outside its physical range of 0.8 to 27.9835 (AAS!L12)"},
       {"a Geo B not compared", SystemType::GeoA, kGbsSheet, "L12", div0, ""},
-      {"no COP without a heating load", SystemType::GeoB, kGbsSheet, "L12", div0, "", "C22"},
+      {"no COP from a Geo B that does not heat", SystemType::GeoB, kGbsSheet, "L12", div0, "",
+       "L11", kGbsSheet},
+      {"no COP from a heat pump its backup does all the heating for", SystemType::Elec, kAasSheet,
+       "L12", div0, "", "L11", kAasSheet},
+      {"a generator COP in the thousands, of the heat the cooling rejects", SystemType::GeoA,
+       kGasSheet, "L37", sheet::Value::number(1339.48785879307), ""},
       {"a building without heating or cooling", SystemType::GeoA, kLoadsSheet, "C23",
        sheet::Value::number(0),
        "Building annual heating and cooling load (MMBtu) \"0\", outside its physical range "
@@ -68,7 +74,7 @@ TEST_F(ResultRangesTest, FiguresOutsideTheirRangeAreNamedForTheComparedSystemsOn
     fresh.set_cell_value(pos, row.value);
     if (*row.load_cell != '\0') {
       auto load = *sheet::parse_a1(row.load_cell);
-      load.sheet = kLoadsSheet - 1;
+      load.sheet = row.zero_sheet - 1;
       fresh.set_cell_value(load, sheet::Value::number(0));
     }
     std::vector<std::string> lines;

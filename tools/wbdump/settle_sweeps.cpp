@@ -27,6 +27,7 @@ struct Landing {
   int passes = 0;
   int round = 0;
   std::vector<workbook::ComparedFigure> figures;
+  std::vector<std::string> problems;  // of a run whose results are of no use
 };
 
 // How far `b` lies from `a`, as a multiple of what counts as the same; infinite where they name
@@ -87,6 +88,7 @@ class SweepRunner {
         out << '\t' << other.passes << (other.capped ? " unsettled" : "") << '\t' << apart
             << (same ? "" : " apart");
       }
+      for (const std::string& problem : plain.problems) out << '\t' << problem;
       out << '\n';
     }
     if (failed && !keep_.empty()) {
@@ -121,6 +123,7 @@ class SweepRunner {
     Landing l;
     l.loads_valid = outcome.loads == loads::LoadCalcStatus::kValid;
     l.usable = outcome.usable();
+    if (!l.usable) l.problems = outcome.problems();
     l.converged = outcome.fill.converged;
     l.capped = !outcome.fill.recalc.converged;
     l.named = !outcome.fill.short_loops.empty();

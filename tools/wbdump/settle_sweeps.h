@@ -3,9 +3,10 @@
 // could set them up in the windows, and one project's Geo A on every given bore of a range. Each
 // run goes through the Done flow (load calculation, minimum backup heat, fill) from the template's
 // settled state, as the program fills, and, given another start, from that start too; one line
-// each. A run settles when its compared figures stand still (a group that went round a cycle
-// settled at its mean counts), and lands where the other start lands when every compared figure
-// of the two lies within kSameCost (or kSameShare of it) and a loop within kSameLoop.
+// each, ending with what makes a run's results of no use. A run settles when its compared figures
+// stand still (a group that went round a cycle settled at its mean counts), and lands where the
+// other start lands when every compared figure of the two lies within kSameCost (or kSameShare of
+// it) and a loop within kSameLoop.
 
 #include <cstdint>
 #include <filesystem>

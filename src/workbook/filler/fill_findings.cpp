@@ -50,12 +50,15 @@ std::string describe(const ResultProblem& problem) {
 }
 
 std::string describe(const RangeProblem& problem) {
-  std::string line = whose(problem.system) + " " + std::string(problem.quantity);
   const std::string at = where(problem.sheet, problem.cell);
+  if (!problem.words.empty()) return whose(problem.system) + " " + problem.words + at;
+  std::string line = whose(problem.system) + " " + std::string(problem.quantity);
   if (std::isnan(problem.figure)) return line + " holds \"" + problem.text + "\", no number" + at;
   line += " \"" + problem.text + "\"";
   if (!problem.per.empty())
     line += " is " + short_number(problem.figure) + std::string(problem.per);
+  if (std::isinf(problem.high))
+    return line + ", below its physical least of " + short_number(problem.low) + at;
   return line + ", outside its physical range of " + short_number(problem.low) + " to " +
          short_number(problem.high) + at;
 }

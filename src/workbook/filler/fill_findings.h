@@ -42,6 +42,10 @@ struct RangeProblem {
   double figure = 0;          // the number compared with the bounds; NaN: the cell held none
   double low = 0;
   double high = 0;
+  // Where the figure is out by a physical judgement of its own (a loop temperature no ground
+  // loop can have, a COP beyond Carnot): what that judgement found, told after the system's title
+  // in place of the range.
+  std::string words;
 };
 
 // One line for each, in the words the program shows: the system (its title, "Building" for the

@@ -7,6 +7,8 @@
 #include "model/catalogue/catalogue_cache.h"
 #include "workbook/filler/compared_results.h"
 #include "workbook/filler/fill_steps.h"
+#include "workbook/filler/heating_carnot.h"
+#include "workbook/filler/loop_temperatures.h"
 #include "workbook/filler/refused_figures.h"
 #include "workbook/filler/result_ranges.h"
 #include "workbook/filler/summary_results.h"
@@ -103,6 +105,10 @@ FillOutcome recalculate_fill(FillContext& ctx) {
   outcome.clamped_results = std::move(read.clamped);
   outcome.unusable_results = std::move(read.unusable);
   outcome.out_of_range = results_out_of_range(ctx);
+  for (auto* judge : {impossible_loop_temperatures, heating_beyond_carnot}) {
+    std::vector<RangeProblem> found = judge(ctx);
+    std::ranges::move(found, std::back_inserter(outcome.out_of_range));
+  }
   outcome.catalogue_problems = std::move(ctx.catalogue_problems);
   ctx.catalogue_problems.clear();
   outcome.refused_figures = ctx.refused_figures;

@@ -23,15 +23,12 @@ enum class Per {
   kHeatingLoad,  // the annual heating load in MMBtu (Loads!C22)
   kCoolingLoad,  // the annual cooling load in MMBtu (Loads!C23)
   kWaterLoad,    // the annual water-heating load in MMBtu (Loads!C24)
-  // the kWh a year charged to a ground-source system's hot-water generator (its summary's L36);
-  // as a `given`, at least kGeneratorKwhLow
+  // the kWh a year charged to a ground-source system's hot-water generator (its summary's L36)
   kGeneratorEnergy,
+  // the kWh a year a heat pump, ground or air source, heats with (its summary's L11): none where
+  // its auxiliary or backup gives all the heat
+  kHeatPumpHeating,
 };
-
-// A hot-water generator charged less than this a year (kWh) gives a COP of no physical reading:
-// in a climate of little heating its water is heated almost all by the heat the cooling rejects,
-// and the figure runs to the thousands.
-inline constexpr double kGeneratorKwhLow = 1;
 
 // Which ground sources a bound applies to: a closed loop (length in ft) or an open well (flow in
 // gpm) stand in the same cell.

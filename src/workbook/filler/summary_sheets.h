@@ -22,15 +22,18 @@ struct SummarySheet {
   std::string_view loop;  // the loop length or well flow; "" for none
   int system_sheet = 0;   // where the source's loop code stands (10: an open well)
   std::string_view loop_code;
+  // The row of "Max Source-Cooling:"; the average in cooling, the average in heating and the
+  // minimum in heating stand in the three rows below it, all in column E. 0: no ground source.
+  int source_row = 0;
 };
 
 inline constexpr SummarySheet kSummarySheets[] = {
     {model::SystemType::GeoA, model::kGeoA.summary_sheet, kGeo, "E26", model::kGeoA.input_sheet,
-     "F5"},
+     "F5", 30},
     {model::SystemType::GeoB, model::kGeoB.summary_sheet, kGeo, "E26", model::kGeoB.input_sheet,
-     "F5"},
+     "F5", 30},
     {model::SystemType::GeoT, model::kGeoT.summary_sheet, kGeo, "E27", model::kGeoT.input_sheet,
-     "N5"},  // a row lower
+     "N5", 31},  // a row lower
     {model::SystemType::Elec, model::kHeatPump.summary_sheet, kHeatPump, "", 0, ""},
     {model::SystemType::Fossil, model::kFurnace.summary_sheet, kFurnace, "", 0, ""},
 };
