@@ -100,9 +100,16 @@ TEST_F(DefaultFilesTest, SaveAsDefaultCreatesAMissingFile) {
 }
 
 TEST_F(DefaultFilesTest, RestoreOriginalDefaults) {
+  MainWindow& w = loaded_window();
+  const auto factory = read_all(data_folder() / "ODefault.dat");
+  const auto cut = std::vector<std::uint8_t>(factory.begin(), factory.begin() + 5000);
+  const auto foreign = model::testing::random_project_image("ZZ1");
+  constexpr const char* kFailed = "An Error Occurred -- The Default File Was Not Updated";
+  constexpr const char* kRefused =
+      "ODefault.dat\" cannot be read: it is damaged or the wrong version";
   struct Row {
     const char* name;
-    bool factory_file;
+    const std::vector<std::uint8_t>* factory_file;  // none: no factory file
     MessageResult answer;
     const char* message;
     const char* title;
@@ -110,22 +117,23 @@ TEST_F(DefaultFilesTest, RestoreOriginalDefaults) {
     const char* cause = "";  // the failure's words under the message
   };
   const Row rows[] = {
-      {"no", true, MessageResult::No, "Your Default File Was NOT Updated", "Attention",
+      {"no", &factory, MessageResult::No, "Your Default File Was NOT Updated", "Attention",
        "New Project"},
-      {"yes", true, MessageResult::Yes,
+      {"yes", &factory, MessageResult::Yes,
        "Your Default File Has Been Updated to the Original Defaults", "Attention",
        "Factory Project"},
-      {"yes without factory file", false, MessageResult::Yes,
-       "An Error Occurred -- The Default File Was Not Updated", "Pellavan", "New Project",
+      {"yes without factory file", nullptr, MessageResult::Yes, kFailed, "Pellavan", "New Project",
        "ODefault.dat\" cannot be read: it does not exist"},
+      {"yes with the factory file cut short", &cut, MessageResult::Yes, kFailed, "Pellavan",
+       "New Project", kRefused},
+      {"yes with a factory file of a foreign tag", &foreign, MessageResult::Yes, kFailed,
+       "Pellavan", "New Project", kRefused},
   };
-  MainWindow& w = loaded_window();
-  const auto factory = read_all(data_folder() / "ODefault.dat");
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     write_bytes("Default.dat", model::encode_record(testing::default_project()));
     std::filesystem::remove(data_folder() / "ODefault.dat");
-    if (r.factory_file) write_bytes("ODefault.dat", factory);
+    if (r.factory_file) write_bytes("ODefault.dat", *r.factory_file);
     messages.clear();
     answers[kRestoreQuestion] = r.answer;
     w.menus().action("mnuRestore")->trigger();
@@ -133,12 +141,16 @@ TEST_F(DefaultFilesTest, RestoreOriginalDefaults) {
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages[0].default_button, MessageResult::No);
     EXPECT_EQ(messages[1].text.section(QStringLiteral("\n\n"), 0, 0), r.message);
-    EXPECT_TRUE(messages[1].text.endsWith(QString::fromUtf8(r.cause)));
+    EXPECT_TRUE(messages[1].text.endsWith(QString::fromUtf8(r.cause)))
+        << messages[1].text.toStdString();
     EXPECT_EQ(messages[1].title, r.title);
     EXPECT_EQ(
         model::decode_record<model::ProjectRec>(read_all(default_file())).Project_Title.trimmed(),
         r.title_after);
   }
+  // The good default file kept, New still opens a project.
+  w.SSCOMMAND1_Click();
+  EXPECT_TRUE(w.project_open());
 }
 
 TEST_F(DefaultFilesTest, TwoOpensShareTheFirstDefaultsZoomLevels) {
