@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
 #include "app/app_fixture.h"
 #include "model/project/project_files_fixture.h"
 
@@ -15,6 +19,16 @@ const QString kRestore =
 const QString kReplaceQuestion = QStringLiteral("Do You Wish to Update the Default File");
 const QString kRestoreQuestion =
     QStringLiteral("This Will Overwrite Your Current Default File -- Are You Sure?");
+
+// A menu entry chosen by mouse: its menu opened on the bar, then the entry clicked.
+void click_menu(MainWindow& w, const char* menu_name, const char* entry) {
+  QMenuBar* bar = w.menuBar();
+  QMenu* menu = w.menus().menu(menu_name);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {},
+                    menu->actionGeometry(w.menus().action(entry)).center());
+}
 
 class DefaultFilesTest : public testing::AppFixture {
  protected:
@@ -136,7 +150,7 @@ TEST_F(DefaultFilesTest, RestoreOriginalDefaults) {
     if (r.factory_file) write_bytes("ODefault.dat", *r.factory_file);
     messages.clear();
     answers[kRestoreQuestion] = r.answer;
-    w.menus().action("mnuRestore")->trigger();
+    click_menu(w, "mnuSetup", "mnuRestore");
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages[0].default_button, MessageResult::No);
