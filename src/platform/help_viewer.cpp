@@ -1,7 +1,6 @@
 #include "platform/help_viewer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,14 +9,36 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include "model/saving/write_failure.h"
 #include "platform/help_location.h"
+#include "platform/program_file.h"
 
 namespace pellavan::platform {
+namespace {
+
+// A help page, its map or a picture of a page is a few hundred kilobytes at most.
+constexpr std::uint64_t kMostHelpFileBytes = std::uint64_t{16} << 20;
+
+// Pages and their pictures read by the program's rule for files: one refused shows nothing.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    std::error_code ec;
+    const auto bytes = read_program_file(url.toLocalFile(), kMostHelpFileBytes, ec);
+    return bytes ? QVariant(*bytes) : QVariant();
+  }
+};
+
+}  // namespace
 
 HelpViewer::HelpViewer(QString help_folder, QWidget* parent)
     : QWidget(parent, Qt::Window),
       folder_(std::move(help_folder)),
-      browser_(new QTextBrowser(this)),
+      browser_(new HelpBrowser(this)),
       back_(new QPushButton(QStringLiteral("&Back"), this)),
       close_(new QPushButton(QStringLiteral("&Close"), this)) {
   setWindowTitle(QStringLiteral("Pellavan Help"));
@@ -42,13 +63,14 @@ HelpViewer::HelpViewer(QString help_folder, QWidget* parent)
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
   // Without a map every topic opens the contents page.
-  QFile file(QDir(folder_).filePath(QString::fromLatin1(kHelpTopicMapFile)));
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray text = file.readAll();
+  const QString map_file = QDir(folder_).filePath(QString::fromLatin1(kHelpTopicMapFile));
+  std::error_code ec;
+  if (const auto text = read_program_file(map_file, kMostHelpFileBytes, ec)) {
     map_ = HelpTopicMap::parse(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    for (const auto& error : map_.errors())
-      qWarning("%s: %s", qPrintable(file.fileName()), error.c_str());
+        std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
+    for (const auto& error : map_.errors()) qWarning("%s: %s", qPrintable(map_file), error.c_str());
+  } else if (ec != std::errc::no_such_file_or_directory) {
+    qWarning("%s: %s", qPrintable(map_file), model::cause_words(ec).c_str());
   }
 }
 

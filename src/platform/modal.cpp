@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/replaceable.h"
+#include "platform/window_preset.h"
 
 namespace pellavan::platform {
 namespace {
@@ -20,6 +21,7 @@ ModalHook set_modal_hook(ModalHook h) { return hook().replace(std::move(h)); }
 
 int run_modal(QDialog& window) {
   if (hook()) return hook()(window);
+  keep_within_free_area(&window);
   // exec() deletes a window with Qt::WA_DeleteOnClose when its showing ends, also one that only
   // hid itself to be shown again (a Geo window's Done). Here it goes only when it was closed:
   // it finished with a result (unloaded, Escape, the close box).

@@ -1,9 +1,9 @@
 #include "platform/picture_box.h"
 
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPainter>
 
+#include "platform/program_file.h"
 #include "platform/text_fit.h"
 
 namespace pellavan::platform {
@@ -17,8 +17,7 @@ constexpr int kTextMargin = 2;
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 bool PictureBox::load_picture(const QString& path) {
-  QImageReader reader(path);
-  QImage image = reader.read();
+  QImage image = read_picture(path);
   if (image.isNull()) return false;
   set_picture(image);
   return true;

@@ -8,8 +8,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <vector>
+
+#include "model/saving/regular_file.h"
 
 namespace pellavan::platform {
 
@@ -95,8 +96,10 @@ PaperSources read_paper_sources() {
         static_cast<int>(reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, locale)));
     freelocale(locale);
   }
-  std::ifstream file("/etc/papersize");
-  sources.papersize_file.assign(std::istreambuf_iterator<char>(file), {});
+  // A paper name; a file past a page of text is no papersize file.
+  std::vector<std::uint8_t> bytes;
+  if (!model::read_regular_file("/etc/papersize", bytes, 4096))
+    sources.papersize_file.assign(bytes.begin(), bytes.end());
   return sources;
 }
 

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
+
+#include "platform/window_preset.h"
 
 namespace pellavan::platform {
 
@@ -14,10 +17,12 @@ QScreen* screen_of(QWidget* window) {
 }
 
 void center_in(QWidget* window, const QRect& area) {
-  const QSize outer = window->frameGeometry().size();
+  const QSize outer = planned_outer_size(window);
+  // Half a pixel to spare goes below and to the right: at a fractional scale a window that fills
+  // the area would otherwise round past its far edge.
   const double left = (2.0 * area.x() + area.width() - outer.width()) / 2.0;
   const double top = (2.0 * area.y() + area.height() - outer.height()) / 2.0;
-  window->move(qRound(left), qRound(top));
+  window->move(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)));
 }
 
 }  // namespace

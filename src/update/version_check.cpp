@@ -3,12 +3,13 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "model/catalogue/data_folder.h"
+#include "model/saving/regular_file.h"
 #include "platform/transfer/http_transfer.h"
 #include "platform/transfer/transfer_error.h"
 #include "update/update_notice.h"
@@ -30,13 +31,11 @@ constexpr std::uint64_t kVersionFileLimit = 64 * 1024;
 constexpr long kStatusOk = 200;
 constexpr const char* kCheckSource = "Check_ForUpdate";
 
-// The first bytes of a file, up to the most a version file may hold.
-std::string file_start(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text(kVersionFileLimit, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
+// The text of a version file; nothing when it cannot be read or is larger than one can be.
+std::optional<std::string> version_file_text(const fs::path& path) {
+  std::vector<std::uint8_t> bytes;
+  if (model::read_regular_file(path, bytes, kVersionFileLimit)) return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
 }
 
 // The wait shows from the request until the answer is in, whichever way the download ends.
@@ -110,7 +109,7 @@ VersionCheck::Download VersionCheck::Download_VersionFile(fs::path& local) {
     http.WriteHTTPDataToFile();
     // A file that could not be created leaves the old copy, which is not compared.
     if (!http.written()) return Download::kNoConnection;
-    if (!reads_as_version(file_start(answer))) {
+    if (!reads_as_version(version_file_text(answer).value_or(std::string()))) {
       throw platform::TransferError(platform::transfer_code::kTransferFailed,
                                     "The answer of the server is not a version file.",
                                     kCheckSource);
@@ -128,14 +127,13 @@ VersionCheck::Download VersionCheck::Download_VersionFile(fs::path& local) {
 }
 
 void VersionCheck::Compare_Version(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = version_file_text(path);
+  if (!text) {
     ui_.show_message({"The version file " + path.string() + " could not be read.", kProgramTitle,
                       UpdateIcon::kExclamation});
     return;
   }
-  const std::string text = file_start(path);
-  WebVersionNumber = web_version_number(text);
+  WebVersionNumber = web_version_number(*text);
   WebVersionText = web_version_text(WebVersionNumber);
   if (ThisVersionNumber >= WebVersionNumber) {
     ui_.show_message({"You have the lastest version of Pellavan", "Version " + setup_.version.text,

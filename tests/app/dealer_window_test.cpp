@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <optional>
 
 #include "app/app_fixture.h"
@@ -195,6 +197,42 @@ TEST_F(DealerWindowTest, UnwritableSettingsFileIsReportedAndTheWindowStays) {
   EXPECT_EQ(ends, 0);
 }
 
+// A link under the settings file's name to what is no regular file: the save refuses it, names
+// the file, and keeps both it and what the user typed.
+TEST_F(DealerWindowTest, SaveOverALinkToASpecialFileIsRefused) {
+  struct Row {
+    const char* name;
+    mode_t kind;
+  };
+  const Row rows[] = {{"a FIFO", S_IFIFO}, {"a device node", S_IFCHR}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::filesystem::path special = program_folder() / "special";
+    std::filesystem::remove(special);
+    // The numbers of the null device, made in the test's own folder.
+    if (::mknod(special.c_str(), r.kind | 0666, r.kind == S_IFCHR ? ::makedev(1, 3) : 0) != 0) {
+      if (r.kind == S_IFCHR) GTEST_SKIP() << "device nodes need root";
+      FAIL() << "mknod";
+    }
+    std::filesystem::remove(data_folder() / "Dsetfil.dat");
+    std::filesystem::create_symlink(special, data_folder() / "Dsetfil.dat");
+    DealerWindow dealer(*state);
+    dealer.show();
+    dealer.form().text_box("txtDname")->setText("Typed Name");
+    messages.clear();
+    QTest::mouseClick(dealer.form().button("btnSave"), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.endsWith(QString::fromStdString(
+        "The file \"" + special.string() + "\" cannot be written: it is not a regular file")))
+        << messages[0].text.toStdString();
+    EXPECT_NE(dealer.result(), QDialog::Accepted);
+    EXPECT_EQ(dealer.form().text_box("txtDname")->text(), "Typed Name");
+    struct stat st {};
+    ASSERT_EQ(::lstat(special.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, r.kind);
+  }
+}
+
 TEST_F(DealerWindowTest, UpdateProjectTouchesOnlyTheProject) {
   MainWindow& w = new_project();
   on_modal["Form13"] = [](QDialog& dialog) {
@@ -273,7 +311,10 @@ TEST_F(DealerWindowTest, SetupButtonSizesTheWindowWhateverTheLayout) {
   MainWindow& w = new_project();
   QSize seen;
   on_modal["Form13"] = [&](QDialog& dialog) {
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     seen = dialog.frameGeometry().size();
+    dialog.hide();
     return static_cast<int>(QDialog::Rejected);
   };
   state->LargeLayout = -1;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
 #include "app/app_fixture.h"
 #include "model/project/project_files_fixture.h"
 
@@ -15,6 +19,16 @@ const QString kRestore =
 const QString kReplaceQuestion = QStringLiteral("Do You Wish to Update the Default File");
 const QString kRestoreQuestion =
     QStringLiteral("This Will Overwrite Your Current Default File -- Are You Sure?");
+
+// A menu entry chosen by mouse: its menu opened on the bar, then the entry clicked.
+void click_menu(MainWindow& w, const char* menu_name, const char* entry) {
+  QMenuBar* bar = w.menuBar();
+  QMenu* menu = w.menus().menu(menu_name);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {},
+                    menu->actionGeometry(w.menus().action(entry)).center());
+}
 
 class DefaultFilesTest : public testing::AppFixture {
  protected:
@@ -100,9 +114,16 @@ TEST_F(DefaultFilesTest, SaveAsDefaultCreatesAMissingFile) {
 }
 
 TEST_F(DefaultFilesTest, RestoreOriginalDefaults) {
+  MainWindow& w = loaded_window();
+  const auto factory = read_all(data_folder() / "ODefault.dat");
+  const auto cut = std::vector<std::uint8_t>(factory.begin(), factory.begin() + 5000);
+  const auto foreign = model::testing::random_project_image("ZZ1");
+  constexpr const char* kFailed = "An Error Occurred -- The Default File Was Not Updated";
+  constexpr const char* kRefused =
+      "ODefault.dat\" cannot be read: it is damaged or the wrong version";
   struct Row {
     const char* name;
-    bool factory_file;
+    const std::vector<std::uint8_t>* factory_file;  // none: no factory file
     MessageResult answer;
     const char* message;
     const char* title;
@@ -110,35 +131,40 @@ TEST_F(DefaultFilesTest, RestoreOriginalDefaults) {
     const char* cause = "";  // the failure's words under the message
   };
   const Row rows[] = {
-      {"no", true, MessageResult::No, "Your Default File Was NOT Updated", "Attention",
+      {"no", &factory, MessageResult::No, "Your Default File Was NOT Updated", "Attention",
        "New Project"},
-      {"yes", true, MessageResult::Yes,
+      {"yes", &factory, MessageResult::Yes,
        "Your Default File Has Been Updated to the Original Defaults", "Attention",
        "Factory Project"},
-      {"yes without factory file", false, MessageResult::Yes,
-       "An Error Occurred -- The Default File Was Not Updated", "Pellavan", "New Project",
+      {"yes without factory file", nullptr, MessageResult::Yes, kFailed, "Pellavan", "New Project",
        "ODefault.dat\" cannot be read: it does not exist"},
+      {"yes with the factory file cut short", &cut, MessageResult::Yes, kFailed, "Pellavan",
+       "New Project", kRefused},
+      {"yes with a factory file of a foreign tag", &foreign, MessageResult::Yes, kFailed,
+       "Pellavan", "New Project", kRefused},
   };
-  MainWindow& w = loaded_window();
-  const auto factory = read_all(data_folder() / "ODefault.dat");
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     write_bytes("Default.dat", model::encode_record(testing::default_project()));
     std::filesystem::remove(data_folder() / "ODefault.dat");
-    if (r.factory_file) write_bytes("ODefault.dat", factory);
+    if (r.factory_file) write_bytes("ODefault.dat", *r.factory_file);
     messages.clear();
     answers[kRestoreQuestion] = r.answer;
-    w.menus().action("mnuRestore")->trigger();
+    click_menu(w, "mnuSetup", "mnuRestore");
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages[0].default_button, MessageResult::No);
     EXPECT_EQ(messages[1].text.section(QStringLiteral("\n\n"), 0, 0), r.message);
-    EXPECT_TRUE(messages[1].text.endsWith(QString::fromUtf8(r.cause)));
+    EXPECT_TRUE(messages[1].text.endsWith(QString::fromUtf8(r.cause)))
+        << messages[1].text.toStdString();
     EXPECT_EQ(messages[1].title, r.title);
     EXPECT_EQ(
         model::decode_record<model::ProjectRec>(read_all(default_file())).Project_Title.trimmed(),
         r.title_after);
   }
+  // The good default file kept, New still opens a project.
+  w.SSCOMMAND1_Click();
+  EXPECT_TRUE(w.project_open());
 }
 
 TEST_F(DefaultFilesTest, TwoOpensShareTheFirstDefaultsZoomLevels) {

@@ -249,14 +249,14 @@ TEST_F(ProjectOpenTest, ACityOfNoClimateIsToldOnceByItsCauseAndReported) {
        [](model::CityRec& c) {
          for (int bin = 1; bin <= 30; ++bin) c.WeatherData(bin) = model::Currency{};
        },
-       "The Project's City, Citydata.CEA Record 7, Holds No Weather Hours...Please Select "
+       "The Project's City, St. Louis, MO, Holds No Weather Hours...Please Select "
        "Another City",
-       "Citydata.CEA Record 7 Holds No Weather Hours"},
+       "St. Louis, MO Holds No Weather Hours"},
       {"a city of a heating design temperature of 900 F", 7,
        [](model::CityRec& c) { c.WeatherData(31) = model::Currency::from_double_saturated(900); },
-       "The Project's City, Citydata.CEA Record 7, Holds a Heating Design Temperature of 900 F, "
+       "The Project's City, St. Louis, MO, Holds a Heating Design Temperature of 900 F, "
        "Which Is Out of Range...Please Select Another City",
-       "Citydata.CEA Record 7 Is Damaged"},
+       "St. Louis, MO Is Damaged"},
   };
   register_windows(*state);
   for (const auto& built : fs::directory_iterator(std::getenv("PELLAVAN_DATA_DIR")))

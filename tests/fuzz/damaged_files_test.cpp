@@ -554,15 +554,15 @@ TEST_F(DamagedFilesTest, ACityOfNoClimateKeepsEverySystemOut) {
        [](model::CityRec& c) {
          for (int bin = 1; bin <= 30; ++bin) c.WeatherData(bin) = model::Currency{};
        },
-       "The Project's City, Citydata.CEA Record 7, Holds No Weather Hours...Please Select Another "
+       "The Project's City, St. Louis, MO, Holds No Weather Hours...Please Select Another "
        "City",
-       "Citydata.CEA Record 7 Holds No Weather Hours"},
+       "St. Louis, MO Holds No Weather Hours"},
       // A minimum backup heat for -900 F would raise every backup input of the project.
       {"a city of a heating design temperature of -900 F", 7,
        [](model::CityRec& c) { c.WeatherData(31) = model::Currency::from_double_saturated(-900); },
-       "The Project's City, Citydata.CEA Record 7, Holds a Heating Design Temperature of -900 F, "
+       "The Project's City, St. Louis, MO, Holds a Heating Design Temperature of -900 F, "
        "Which Is Out of Range...Please Select Another City",
-       "Citydata.CEA Record 7 Is Damaged"},
+       "St. Louis, MO Is Damaged"},
   };
   const fs::path cities = folder / "Data" / "Citydata.CEA";
   const Bytes intact = read_all(cities);

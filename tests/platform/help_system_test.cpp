@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "platform/help_system.h"
@@ -157,6 +160,33 @@ TEST_F(HelpSystemTest, MissingPageSaysWhichFile) {
   EXPECT_TRUE(help_->viewer()->isVisible());
   EXPECT_TRUE(help_->viewer()->page().isEmpty());
   EXPECT_TRUE(help_->viewer()->shown_text().contains(QStringLiteral("missing.html")));
+}
+
+// A map under its name that is no regular file, or is endless, is refused at once: every topic
+// opens the contents.
+TEST_F(HelpSystemTest, ATopicsFileThatIsNoFileOpensTheContentsAtOnce) {
+  const std::string map = (program_folder_.path() + "/help/topics.txt").toStdString();
+  struct Row {
+    const char* name;
+    std::function<int()> make;
+  };
+  const Row rows[] = {
+      {"a FIFO", [&] { return ::mkfifo(map.c_str(), 0666); }},
+      {"a link to an endless device", [&] { return ::symlink("/dev/zero", map.c_str()); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    help_ = std::make_unique<HelpSystem>(program_folder_.path());
+    help_->Set_HelpFile(window_.get());
+    ASSERT_EQ(::unlink(map.c_str()), 0);
+    ASSERT_EQ(r.make(), 0);
+    window_->show();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(city_, Qt::Key_F1);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(shown_page(), "index.html");
+  }
 }
 
 TEST_F(HelpSystemTest, MissingHelpFolderSaysWhichFile) {

@@ -5,10 +5,14 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/designed_dialog.h"
 #include "platform/layout_fonts.h"
+#include "platform/modal.h"
 #include "platform/twips.h"
+#include "platform/window_placement.h"
 #include "platform/window_preset.h"
 
 namespace pellavan::platform {
@@ -23,8 +27,11 @@ constexpr WindowDesign kDesign{.name = "FormP",
                                .client_height = 4000,
                                .controls = kControls};
 
+// Sized before it is first shown, as every window is, and centred: once framed, the window's
+// outer size is the preset's, inside the free area.
 TEST(WindowPresetTest, OuterSizeIsTheTwipSizeCutToTheScreen) {
-  const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize available = free.size();
   const QSize per_screen = pixels_to_twips(available);
   struct Row {
     const char* name;
@@ -43,9 +50,35 @@ TEST(WindowPresetTest, OuterSizeIsTheTwipSizeCutToTheScreen) {
     DesignedDialog dialog(kDesign);
     EXPECT_EQ(outer_size_pixels(&dialog, r.twips.width(), r.twips.height()), r.expected);
     set_outer_size(&dialog, r.twips.width(), r.twips.height());
-    EXPECT_LE(dialog.frameGeometry().width(), available.width());
-    EXPECT_LE(dialog.frameGeometry().height(), available.height());
+    Center_Form(&dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_NE(dialog.frameGeometry(), dialog.geometry()) << "the platform gives no frame";
+    EXPECT_EQ(dialog.frameGeometry().size(), r.expected);
+    EXPECT_TRUE(free.contains(dialog.frameGeometry()));
   }
+}
+
+// A window at its design size, larger than the screen, shown modally: cut to the free area and
+// within it, title bar and buttons on the screen.
+TEST(WindowPresetTest, AWindowLargerThanTheScreenIsShownWithinItsFreeArea) {
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize twips = pixels_to_twips(free.size() * 2);
+  const WindowDesign design{.name = "FormL",
+                            .caption = "Large",
+                            .client_width = twips.width(),
+                            .client_height = twips.height(),
+                            .controls = kControls};
+  DesignedDialog dialog(design);
+  Center_Form(&dialog);
+  QRect seen;
+  QTimer::singleShot(0, &dialog, [&] {
+    seen = dialog.frameGeometry();
+    dialog.reject();
+  });
+  run_modal(dialog);
+  EXPECT_EQ(seen.size(), free.size());
+  EXPECT_TRUE(free.contains(seen));
 }
 
 TEST(WindowPresetTest, PresetScalesTheFormAndSetsTheFace) {

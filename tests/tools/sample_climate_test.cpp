@@ -68,7 +68,7 @@ TEST_F(SampleDataTest, ARecordOfNoClimateIsNamedByItsCause) {
   const Row rows[] = {
       {"a leap year of hours", set(12, 586 + 32), ""},
       {"no hours", empty_bins(30),
-       "The Project's City, Citydata.CEA Record 7, Holds No Weather Hours...Please Select Another "
+       "The Project's City, St. Louis, MO, Holds No Weather Hours...Please Select Another "
        "City"},
       {"half a year of hours", empty_bins(12), "3,998 Weather Hours in a Year"},
       {"a bin of -3 hours", set(5, -3), "-3 Hours in Its 92 F Bin"},
@@ -84,7 +84,7 @@ TEST_F(SampleDataTest, ARecordOfNoClimateIsNamedByItsCause) {
     r.damage(c);
     std::string told = r.figure;
     if (!told.empty() && !told.starts_with("The"))
-      told = "The Project's City, Citydata.CEA Record 7, Holds " + told +
+      told = "The Project's City, St. Louis, MO, Holds " + told +
              ", Which Is Out of Range...Please Select Another City";
     EXPECT_EQ(model::judge_climate(7, c).message(), told);
   }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <thread>
 #include <vector>
 
 #include "platform/transfer/transfer_error.h"
@@ -183,6 +188,43 @@ TEST_F(VersionCheckTest, AnswersOfTheServer) {
     EXPECT_EQ(ui.events[1], "done");
     EXPECT_EQ(names_in(program.path() / "Data"), std::vector<std::string>{"kqverok.txt"});
   }
+}
+
+// A check killed while the host stalls leaves its part file; the next check clears it and
+// leaves only the version file.
+TEST_F(VersionCheckTest, ACheckKilledHalfWayIsClearedByTheNext) {
+  const fs::path data = program.path() / "Data";
+  test::write_file(data / "kqverok.txt", kOldCopy);
+  const auto parts_left = [&] {
+    const auto names = names_in(data);
+    return std::count_if(names.begin(), names.end(), [](const std::string& n) {
+      return n.starts_with("kqverok.txt.new.part");
+    });
+  };
+  for (int killed = 0; killed < 2; ++killed) {
+    servers::LocalHttpServer stalled;
+    stalled.route("/kqverok.txt",
+                  {.body = "5.02" + std::string(4000, ' '), .flaw = Flaw::kStallInBody});
+    VersionCheckSetup s = setup(stalled.base_url());
+    s.limits = {};  // the check would wait its 15 s
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      check(s);
+      ::_exit(0);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (parts_left() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_EQ(parts_left(), 1) << "after " << killed + 1 << " killed checks";
+  }
+  servers::LocalHttpServer server;
+  server.route("/kqverok.txt", {.body = "5.01\r\n"});
+  check(setup(server.base_url()));
+  EXPECT_EQ(ui.messages, std::vector<UpdateMessage>{kLatest});
+  EXPECT_EQ(names_in(data), std::vector<std::string>{"kqverok.txt"});
 }
 
 TEST_F(VersionCheckTest, ConnectionRefusedIsOneMessage) {

@@ -1,5 +1,6 @@
 #include "model/catalogue/city_climate.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -40,9 +41,25 @@ std::string figure_text(double value) {
   return text;
 }
 
-std::string city_words(Int16 id) { return record_words(kCityFile, id); }
+// A text field up to its first NUL, without blanks around it.
+std::string field_words(std::string text) {
+  text.erase(std::min(text.find('\0'), text.size()));
+  return std::string(trim_blanks(text));
+}
+
+// "St. Louis, MO"; empty where the record names no city.
+std::string place_of(const CityRec& record) {
+  std::string city = field_words(record.City.str());
+  const std::string state = field_words(record.State.str());
+  if (!city.empty() && !state.empty()) city.append(", ").append(state);
+  return city;
+}
 
 }  // namespace
+
+std::string CityClimate::city_words() const {
+  return place.empty() ? record_words(kCityFile, id) : place;
+}
 
 std::string CityClimate::message() const {
   switch (fault) {
@@ -50,10 +67,10 @@ std::string CityClimate::message() const {
     case ClimateFault::kNoCity:
       return "The Project's City is Not in the City File...Please Select a City";
     case ClimateFault::kNoHours:
-      return "The Project's City, " + city_words(id) +
+      return "The Project's City, " + city_words() +
              ", Holds No Weather Hours...Please Select Another City";
     case ClimateFault::kBeyondReason:
-      return "The Project's City, " + city_words(id) + ", Holds " + figure +
+      return "The Project's City, " + city_words() + ", Holds " + figure +
              ", Which Is Out of Range...Please Select Another City";
   }
   return {};
@@ -63,16 +80,17 @@ std::string CityClimate::column_words() const {
   switch (fault) {
     case ClimateFault::kNone: return {};
     case ClimateFault::kNoCity: return record_fault_words(kCityFile, id, RecordFault::kMissing);
-    case ClimateFault::kNoHours: return city_words(id) + " Holds No Weather Hours";
+    case ClimateFault::kNoHours: return city_words() + " Holds No Weather Hours";
     case ClimateFault::kBeyondReason:
-      return record_fault_words(kCityFile, id, RecordFault::kDamaged);
+      return city_words() + " Is " + fault_words(RecordFault::kDamaged);
   }
   return {};
 }
 
 CityClimate judge_climate(Int16 id, const CityRec& record) {
-  const auto beyond = [id](std::string figure) {
-    return CityClimate{ClimateFault::kBeyondReason, id, std::move(figure)};
+  const std::string place = place_of(record);
+  const auto beyond = [&](std::string figure) {
+    return CityClimate{ClimateFault::kBeyondReason, id, std::move(figure), place};
   };
   double hours = 0;
   for (int bin = 1; bin <= 30; ++bin) {
@@ -81,7 +99,7 @@ CityClimate judge_climate(Int16 id, const CityRec& record) {
       return beyond(figure_text(h) + " Hours in Its " + std::to_string(117 - 5 * bin) + " F Bin");
     hours += h;
   }
-  if (hours == 0) return {ClimateFault::kNoHours, id, {}};
+  if (hours == 0) return {ClimateFault::kNoHours, id, {}, place};
   if (hours < kFewestHoursInYear || hours > kHoursInLeapYear)
     return beyond(figure_text(hours) + " Weather Hours in a Year");
   for (const ClimateBound& b : kBounds) {
@@ -89,7 +107,7 @@ CityClimate judge_climate(Int16 id, const CityRec& record) {
     if (v < b.low || v > b.high)
       return beyond(std::string(b.words) + " of " + figure_text(v) + b.unit);
   }
-  return {ClimateFault::kNone, id, {}};
+  return {ClimateFault::kNone, id, {}, {}};
 }
 
 CityClimate look_up_climate(DataFileAccess& files, const std::filesystem::path& program_folder,
@@ -97,7 +115,7 @@ CityClimate look_up_climate(DataFileAccess& files, const std::filesystem::path& 
   CatalogueRecords file = open_catalogue(files, program_folder, kCityFile, CityRec::kFileSize);
   const std::int64_t found = find_record<CityRec>(file, id);
   (void)scan_catalogue(files, file, id, buffer, found);
-  if (!file.whole(found)) return {ClimateFault::kNoCity, id, {}};
+  if (!file.whole(found)) return {ClimateFault::kNoCity, id, {}, {}};
   // Judged as the file holds it, whatever the buffer kept: the scan empties a record of a figure
   // no figure may take, which is named here by its figure.
   CityRec record;

@@ -33,13 +33,16 @@ struct CityClimate {
   ClimateFault fault = ClimateFault::kNone;
   Int16 id = 0;        // the project's city id
   std::string figure;  // beyond reason: "a Heating Design Temperature of 900 F"
+  std::string place;   // the city as the user picked it: "St. Louis, MO"
 
   [[nodiscard]] bool usable() const { return fault == ClimateFault::kNone; }
   // The sentence that tells it: "The Project's City is Not in the City File...Please Select a
-  // City", "The Project's City, Citydata.CEA Record 4, Holds No Weather Hours...".
+  // City", "The Project's City, St. Louis, MO, Holds No Weather Hours...".
   [[nodiscard]] std::string message() const;
-  // What the Project Report prints in place of each system: "Citydata.CEA Record 4 Is Damaged".
+  // What the Project Report prints in place of each system: "St. Louis, MO Is Damaged".
   [[nodiscard]] std::string column_words() const;
+  // The city by its name, or by its id where the record names none.
+  [[nodiscard]] std::string city_words() const;
 };
 
 // A year's hours, a leap year's, and the least a year of bins may add up to (a typical year's

@@ -1,8 +1,13 @@
 #include "model/project/default_files.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "model/catalogue/data_folder.h"
 #include "model/project/project_file.h"
+#include "model/saving/regular_file.h"
 #include "model/saving/replacing_write.h"
+#include "model/saving/save_journal.h"
 
 namespace pellavan::model {
 
@@ -37,8 +42,14 @@ WriteFailure save_default_project(const std::filesystem::path& program_folder,
 }
 
 WriteFailure restore_original_defaults(const std::filesystem::path& program_folder) {
-  return copy_file_replacing(original_default_file_path(program_folder),
-                             default_file_path(program_folder));
+  const std::filesystem::path source = original_default_file_path(program_folder);
+  std::vector<std::uint8_t> bytes;
+  std::error_code ec = read_regular_file(source, bytes, kMostInPlaceBytes);
+  // A factory file New would refuse is not copied: it would take the good file and leave
+  // nothing to restore from.
+  if (!ec && !reads_as_project(bytes)) ec = FileFault::kDamaged;
+  if (ec) return {ec, WriteFailure::Place::kSource, source};
+  return write_file_replacing(default_file_path(program_folder), bytes);
 }
 
 }  // namespace pellavan::model

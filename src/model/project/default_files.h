@@ -39,7 +39,9 @@ enum class DefaultLoadStatus {
 [[nodiscard]] WriteFailure save_default_project(const std::filesystem::path& program_folder,
                                                 const ProjectRec& rec);
 
-// Copies the factory default file over the default file.
+// Copies the factory default file over the default file, when the factory file reads as a
+// project file as a load of the default file would take it; else FileFault::kDamaged, on the
+// factory file, and the default file stays.
 [[nodiscard]] WriteFailure restore_original_defaults(const std::filesystem::path& program_folder);
 
 }  // namespace pellavan::model

@@ -1,6 +1,7 @@
 #include "model/project/project_file.h"
 
 #include <array>
+#include <string>
 
 #include "model/catalogue/record_file.h"
 #include "model/project/project_tags.h"
@@ -33,6 +34,12 @@ ProjectRead read_project_file(const std::filesystem::path& path) {
   decode_record(image, result.record);
   result.status = ProjectReadStatus::kOk;
   return result;
+}
+
+bool reads_as_project(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < ProjectRec::kFileSize) return false;
+  const std::string tag(bytes.begin(), bytes.begin() + 3);
+  return classify_project_tag(tag) == TagVerdict::kAccepted;
 }
 
 WriteFailure write_project_file(const std::filesystem::path& path, const ProjectRec& rec) {

@@ -2,7 +2,9 @@
 // Project files (".pvn"): one ProjectRec of 10,665 bytes as record 1, its tag first. A file is
 // read whole into a record of its own, so that a refused file changes nothing the caller holds.
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -31,6 +33,9 @@ struct ProjectRead {
 };
 
 [[nodiscard]] ProjectRead read_project_file(const std::filesystem::path& path);
+
+// Whether a file of these bytes reads as kOk: a tag this version reads and a whole record.
+[[nodiscard]] bool reads_as_project(std::span<const std::uint8_t> bytes);
 
 // Writes rec as the whole file; the old file stays intact when this fails.
 [[nodiscard]] WriteFailure write_project_file(const std::filesystem::path& path,

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "model/saving/write_failure.h"
+
 namespace pellavan::model {
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
@@ -30,7 +32,8 @@ OpenFile::~OpenFile() {
 OpenFile open_regular_file(int at, const char* path, int flags, std::error_code& ec, mode_t mode) {
   ec.clear();
   const auto not_regular = [&ec](const struct stat& st) {
-    ec = {S_ISDIR(st.st_mode) ? EISDIR : EINVAL, std::generic_category()};
+    ec = S_ISDIR(st.st_mode) ? std::error_code(EISDIR, std::generic_category())
+                             : make_error_code(FileFault::kNotRegular);
     return OpenFile();
   };
   // Looked at first, so that a device is not even opened; then again on what was opened.
@@ -78,6 +81,14 @@ std::error_code read_whole_file(int fd, std::vector<std::uint8_t>& out, std::uin
     out.insert(out.end(), chunk, chunk + n);
     at += n;
   }
+}
+
+std::error_code read_regular_file(const std::filesystem::path& path, std::vector<std::uint8_t>& out,
+                                  std::uint64_t most) {
+  out.clear();
+  std::error_code ec;
+  const OpenFile file = open_regular_file(path, O_RDONLY, ec);
+  return ec ? ec : read_whole_file(file.get(), out, most);
 }
 
 std::error_code write_and_sync(int fd, std::span<const std::uint8_t> bytes) {

@@ -39,7 +39,8 @@ class OpenFile {
 
 // The regular file at path (relative to the folder open in `at`, or to the working folder when
 // it is AT_FDCWD), opened with flags (O_RDONLY, O_RDWR with O_CREAT, ...) and mode; with ec set
-// when it cannot be opened or is no regular file (EISDIR for a folder, EINVAL for the rest).
+// when it cannot be opened or is no regular file (EISDIR for a folder, FileFault::kNotRegular for
+// the rest).
 [[nodiscard]] OpenFile open_regular_file(int at, const char* path, int flags, std::error_code& ec,
                                          mode_t mode = 0);
 [[nodiscard]] OpenFile open_regular_file(const std::filesystem::path& path, int flags,
@@ -49,6 +50,11 @@ class OpenFile {
 // (EFBIG) before it is read.
 [[nodiscard]] std::error_code read_whole_file(int fd, std::vector<std::uint8_t>& out,
                                               std::uint64_t most);
+
+// Every byte of the regular file at path, of `most` bytes at most: the one way the program reads
+// a whole file, so that a FIFO, a device or an endless file under its name is refused at once.
+[[nodiscard]] std::error_code read_regular_file(const std::filesystem::path& path,
+                                                std::vector<std::uint8_t>& out, std::uint64_t most);
 
 // The error of the system call that failed last (errno).
 [[nodiscard]] std::error_code last_error();

@@ -207,22 +207,23 @@ WriteFailure write_file_replacing(const std::filesystem::path& path,
   const auto on_file = [&](std::error_code e) -> WriteFailure {
     return {e, WriteFailure::Place::kFile, target};
   };
-  // A file already there is replaced only when the user could open it for writing (its mode,
-  // owner and file system allow it): a save never takes a file the user may not change.
+  // A file already there is replaced only when it is a regular file the user could open for
+  // writing (its mode, owner and file system allow it): a save never takes a file the user may
+  // not change, nor a device, a FIFO or a folder that has the file's name.
   struct stat old {};
   FileIdentity identity;
-  const bool exists = ::stat(target.c_str(), &old) == 0;
+  const bool exists = ::lstat(target.c_str(), &old) == 0;
   if (exists) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return on_file(last_error());
+    OpenFile file = open_regular_file(target, O_WRONLY | O_NOFOLLOW, ec);
+    if (ec) return on_file(ec);
     WriteFailure failure;
-    if (::fstat(fd, &old) != 0) failure = on_file(last_error());
+    if (::fstat(file.get(), &old) != 0) failure = on_file(last_error());
     std::error_code none;
-    identity = file_identity(fd, none);
+    identity = file_identity(file.get(), none);
     // A file of several names keeps them all: it is written where it is.
-    const bool in_place = !failure && S_ISREG(old.st_mode) && old.st_nlink > 1;
-    if (in_place) failure = write_journaled(fd, target, old, bytes);
-    if (::close(fd) != 0 && !failure) failure = on_file(last_error());
+    const bool in_place = !failure && old.st_nlink > 1;
+    if (in_place) failure = write_journaled(file.get(), target, old, bytes);
+    if (::close(file.release()) != 0 && !failure) failure = on_file(last_error());
     if (failure || in_place) return failure;
   }
   const fs::path folder = folder_of(target);
@@ -236,16 +237,6 @@ WriteFailure write_file_replacing(const std::filesystem::path& path,
 std::error_code write_new_file(const std::filesystem::path& target,
                                std::span<const std::uint8_t> bytes, const struct stat& like) {
   return write_by_rename(folder_of(target), target, bytes, &like, Over::kNever);
-}
-
-WriteFailure copy_file_replacing(const std::filesystem::path& source,
-                                 const std::filesystem::path& target) {
-  std::error_code ec;
-  const OpenFile in = open_regular_file(source, O_RDONLY, ec);
-  std::vector<std::uint8_t> bytes;
-  if (!ec) ec = read_whole_file(in.get(), bytes, kMostInPlaceBytes);
-  if (ec) return {ec, WriteFailure::Place::kSource, source};
-  return write_file_replacing(target, bytes);
 }
 
 }  // namespace pellavan::model

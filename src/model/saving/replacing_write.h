@@ -50,9 +50,4 @@ inline constexpr std::string_view kTemporaryPrefix = ".pellavan-";
                                              std::span<const std::uint8_t> bytes,
                                              const struct stat& like);
 
-// Copies source over target the same way; a missing or unreadable source is an error and
-// leaves target untouched.
-[[nodiscard]] WriteFailure copy_file_replacing(const std::filesystem::path& source,
-                                               const std::filesystem::path& target);
-
 }  // namespace pellavan::model

@@ -29,7 +29,24 @@ constexpr Cause kCauses[] = {
     {ENODEV, "the drive is not ready"},
 };
 
+class FileFaultCategory : public std::error_category {
+ public:
+  [[nodiscard]] const char* name() const noexcept override { return "file fault"; }
+  [[nodiscard]] std::string message(int fault) const override {
+    switch (static_cast<FileFault>(fault)) {
+      case FileFault::kNotRegular: return "it is not a regular file";
+      case FileFault::kDamaged: return "it is damaged or the wrong version";
+    }
+    return "it cannot be used";
+  }
+};
+
 }  // namespace
+
+std::error_code make_error_code(FileFault fault) {
+  static const FileFaultCategory category;
+  return {static_cast<int>(fault), category};
+}
 
 std::string cause_words(std::error_code code) {
   if (code.category() == std::generic_category() || code.category() == std::system_category())

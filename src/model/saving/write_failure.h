@@ -22,6 +22,13 @@ struct WriteFailure {
   explicit operator bool() const noexcept { return static_cast<bool>(code); }
 };
 
+// What is wrong with a file the program would otherwise read or write.
+enum class FileFault {
+  kNotRegular = 1,  // a device, a FIFO, a socket: nothing a file of ours may be
+  kDamaged,         // not a file of the kind it should be, or of a later version
+};
+[[nodiscard]] std::error_code make_error_code(FileFault fault);
+
 // The cause alone, e.g. "permission denied", "the disk is read-only".
 [[nodiscard]] std::string cause_words(std::error_code code);
 
@@ -29,3 +36,6 @@ struct WriteFailure {
 [[nodiscard]] std::string failure_words(const WriteFailure& failure);
 
 }  // namespace pellavan::model
+
+template <>
+struct std::is_error_code_enum<pellavan::model::FileFault> : std::true_type {};

@@ -1,6 +1,8 @@
 #include "platform/transfer/download_target.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,17 +22,44 @@ namespace {
 constexpr std::size_t kReadSize = 4096;
 constexpr int kPartNames = 100;
 
+// Removes the part file at name when a download of ours left it (one killed half-way): a regular
+// file of the user's that no download running holds locked. Whether it did.
+bool remove_left_behind(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool left = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                    ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(name.c_str()) == 0;
+  ::close(fd);
+  return left;
+}
+
 // A new file beside the destination that nothing else uses ("f.txt.part", "f.txt.part1" ...),
-// removed again unless it took the destination's name.
+// removed again unless it took the destination's name. It stays locked until then, so that the
+// next download knows it from one a download killed half-way left, which it removes first.
 class PartFile {
  public:
   explicit PartFile(const std::string& destination) {
+    for (int i = 0; i < kPartNames; ++i) (void)remove_left_behind(part_name(destination, i));
     for (int i = 0; i < kPartNames && file_ == nullptr; ++i) {
-      name_ = destination + ".part" + (i == 0 ? std::string() : std::to_string(i));
-      const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      name_ = part_name(destination, i);
+      const int fd =
+          ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd < 0 && errno == EEXIST) continue;
-      if (fd >= 0) file_ = ::fdopen(fd, "wb");
-      if (file_ == nullptr && fd >= 0) ::close(fd);
+      if (fd < 0) break;
+      // Another download may have taken it for a left one before the lock: then it is gone.
+      struct stat st {};
+      if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+        ::close(fd);
+        --i;
+        continue;
+      }
+      lock_ = ::dup(fd);
+      file_ = lock_ >= 0 ? ::fdopen(fd, "wb") : nullptr;
+      if (file_ == nullptr) {
+        ::close(fd);
+        ::unlink(name_.c_str());
+      }
       break;
     }
     if (file_ == nullptr) name_.clear();
@@ -38,6 +67,7 @@ class PartFile {
   ~PartFile() {
     if (file_ != nullptr) std::fclose(file_);
     if (!name_.empty()) std::remove(name_.c_str());
+    if (lock_ >= 0) ::close(lock_);
   }
   PartFile(const PartFile&) = delete;
   PartFile& operator=(const PartFile&) = delete;
@@ -53,8 +83,13 @@ class PartFile {
   }
 
  private:
+  static std::string part_name(const std::string& destination, int i) {
+    return destination + ".part" + (i == 0 ? std::string() : std::to_string(i));
+  }
+
   std::string name_;
   std::FILE* file_ = nullptr;
+  int lock_ = -1;  // holds the lock while the file is closed and renamed
 };
 
 }  // namespace

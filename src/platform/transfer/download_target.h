@@ -2,7 +2,8 @@
 // The local file a download is written to, shared by the HTTP and FTP classes: the rules for
 // asking the user for another file, and the loop that writes the body. The body goes into a
 // temporary file beside the destination, which takes the destination's name only once the whole
-// body is there: a failed transfer leaves the destination as it was.
+// body is there: a failed transfer leaves the destination as it was. A transfer killed half-way
+// leaves its temporary file, which the next one to that destination removes.
 
 #include <cstdint>
 #include <optional>

@@ -1,12 +1,14 @@
 #include "platform/transfer/ftp_transfer.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "model/saving/regular_file.h"
 #include "platform/transfer/transfer_error.h"
 #include "platform/transfer/url_parts.h"
 
@@ -114,7 +116,11 @@ void FTP::UploadFileToFTPServer() {
   constexpr const char* source = "FTP::UploadFileToFTPServer";
   if (server_.empty())
     throw TransferError(transfer_code::kPutFailed, "Not connected to a server.", source);
-  std::FILE* file = std::fopen(source_path_.c_str(), "rb");
+  // Only a regular file is sent: a FIFO or a device would hold the upload for good.
+  std::error_code ec;
+  model::OpenFile opened = model::open_regular_file(source_path_, O_RDONLY, ec);
+  std::FILE* file = ec ? nullptr : ::fdopen(opened.get(), "rb");
+  if (file != nullptr) opened.release();
   if (file == nullptr) {
     throw TransferError(transfer_code::kFileAccess, "File not found: '" + source_path_ + "'.",
                         source);

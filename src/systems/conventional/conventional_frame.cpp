@@ -12,6 +12,7 @@
 #include "platform/catalogue_lists.h"
 #include "platform/handler_table.h"
 #include "platform/picture_box.h"
+#include "platform/program_file.h"
 #include "platform/window_placement.h"
 #include "systems/conventional/system_description.h"
 #include "systems/record_notice_line.h"
@@ -95,8 +96,8 @@ bool ConventionalFrame::draw_picture(const QString& file, const std::optional<QS
   image->clear_picture();
   image->show();
   const QString path = state_.data_path(file.trimmed().toStdString());
-  QImage bitmap;
-  if (file.trimmed().isEmpty() || !bitmap.load(path)) {
+  QImage bitmap = file.trimmed().isEmpty() ? QImage() : platform::read_picture(path);
+  if (bitmap.isNull()) {
     image->hide();
     return false;
   }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/program_file.h"
+
 namespace pellavan::geo {
 
 GeoPicturePanel::GeoPicturePanel(QWidget* parent) : QWidget(parent) {}
@@ -12,7 +14,7 @@ void GeoPicturePanel::set_background(QRgb colour) {
 }
 
 bool GeoPicturePanel::load(const QString& path) {
-  QImage image(path);
+  const QImage image = platform::read_picture(path);
   picture_ = image;
   path_ = image.isNull() ? QString() : path;
   update();
