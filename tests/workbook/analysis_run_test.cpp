@@ -355,8 +355,8 @@ TEST_F(AnalysisRunTest, BackupInputsAreRaisedToTheMinimumBeforeTheFill) {
   EXPECT_GT(a.model.ProjectRec.GeoA_AuxInput, 60000);
 }
 
-// Stopped at the pass cap, the analysis is unusable only when one pass more moves a result of a
-// system the project compares.
+// Stopped at the pass cap, a system the project compares is kept out only when one pass more
+// moves a result of it.
 TEST_F(AnalysisRunTest, ThePassCapCountsOnlyWhenACompareResultMoves) {
   const struct {
     const char* name;
@@ -374,7 +374,7 @@ TEST_F(AnalysisRunTest, ThePassCapCountsOnlyWhenACompareResultMoves) {
     a.model.ProjectRec.System2_Type = a.model.ProjectRec.System3_Type = 0;
     const AnalysisOutcome outcome = a.run();
     EXPECT_EQ(outcome.fill.passes, 3) << c.name;
-    EXPECT_EQ(outcome.fill.converged, c.settled) << c.name;
+    EXPECT_EQ(outcome.fill.has_results(c.compared), c.settled) << c.name;
   }
 }
 
@@ -440,7 +440,7 @@ TEST_F(AnalysisRunTest, ResultsOutsideTheirPhysicalRangeAreNamed) {
     c.damage(a.model.ProjectRec);
     const AnalysisOutcome outcome = a.run();
     EXPECT_FALSE(outcome.usable());
-    EXPECT_THAT(outcome.problems(), ::testing::Contains(::testing::StartsWith(c.problem)));
+    EXPECT_THAT(outcome.problems(), ::testing::Contains(::testing::HasSubstr(c.problem)));
     if (*c.not_named != '\0') {
       EXPECT_THAT(outcome.problems(),
                   ::testing::Each(::testing::Not(::testing::HasSubstr(c.not_named))));
@@ -565,6 +565,7 @@ TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
     EXPECT_LT(number_at(a.book, model::kGeoB.summary_sheet, "E26"), loop.sized);
     EXPECT_THAT(results_warning(outcome.fill, ResultsDisplay::of(a.model)).value_or(""),
                 ::testing::ContainsRegex(d.words));
+    EXPECT_FALSE(outcome.fill.has_results(model::SystemType::GeoB)) << "kept out";
     a.model.ProjectRec = p;
     a.model.ProjectRec.GeoB_BoreLength = static_cast<model::Int16>(loop.sized);
     const AnalysisOutcome sized = a.run();

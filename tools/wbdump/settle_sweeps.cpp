@@ -121,7 +121,7 @@ class SweepRunner {
     Landing l;
     l.loads_valid = outcome.loads == loads::LoadCalcStatus::kValid;
     l.usable = outcome.usable();
-    l.converged = outcome.fill.converged;
+    l.converged = outcome.fill.settled();
     l.capped = !outcome.fill.recalc.converged;
     l.named = !outcome.fill.short_loops.empty();
     l.passes = outcome.fill.passes;
