@@ -52,15 +52,17 @@ class KeptOutPagesTest : public pellavan::testing::SampleDataTest {
     platform::set_message_hook(previous_);
     SampleDataTest::TearDown();
   }
-  // The sample's three systems (furnace, Geo A, Geo B) in a house of its city, or of `city`.
-  model::ProjectRec house(const wbdump::House& h, model::Int16 city = 0) {
-    model::ProjectRec p = workbook::read_project_for_analysis(path_of("Sample Project.pvn"));
-    if (city != 0) p.Loads_CityId = city;
+  // The sample's three systems (furnace, Geo A, Geo B) in a house of its city.
+  model::ProjectRec house(const wbdump::House& h) {
+    model::ProjectRec p = sample();
     model::CityRec record;
     EXPECT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder,
                                              model::kCityFile, p.Loads_CityId, record));
     wbdump::set_house(p, h, record);
     return p;
+  }
+  model::ProjectRec sample() {
+    return workbook::read_project_for_analysis(path_of("Sample Project.pvn"));
   }
   std::unique_ptr<program_state::AppState> state;
   std::vector<std::string> messages;
@@ -81,13 +83,8 @@ TEST_F(KeptOutPagesTest, ALoopTooShortKeepsItsSystemOffThePages) {
       {"Kalispell, Geo B on 61 ft of trench", WindowId::GeoB, SystemType::GeoB, 41, false,
        "Geo B: Loop Too Short -- Give at Least [0-9,]+ ft",
        [this](model::ProjectRec& p) {
-         p = house({"cooled", 1625, 24068, 5}, 198);
-         p.GeoB_UnitId = 9;   // RKF060 Closed Loop Two Stage
-         p.GeoB_LoopId = 2;   // Horz 2 Pipe - 1.0"
-         p.GeoB_SoilId = 14;  // Light Soil, Dry
-         p.GeoB_Depth = model::Currency::from_double(9);
-         p.GeoB_AutoSize = 0;
-         p.GeoB_BoreLength = 61;
+         p = sample();
+         EXPECT_TRUE(wbdump::set_short_loop_house(p, model));
        }},
       {"Geo A on a 51 ft bore, metric", WindowId::GeoA, SystemType::GeoA, 40, true,
        "Geo A: Loop Too Short -- Give at Least [0-9,]+\\.[0-9] m",

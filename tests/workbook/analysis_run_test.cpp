@@ -531,17 +531,7 @@ TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
   model::ProjectRec p = read_project_for_analysis(pellavan::testing::set_project_file("sample"));
   p.System1_Type = p.System3_Type = 0;
   p.System2_Type = model::code_of(model::SystemType::GeoB);
-  model::CityRec city;
-  p.Loads_CityId = 198;  // Kalispell, MT
-  ASSERT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile,
-                                           p.Loads_CityId, city));
-  wbdump::set_house(p, {"cooled", 1625, 24068, 5}, city);
-  p.GeoB_UnitId = 9;   // RKF060 Closed Loop Two Stage
-  p.GeoB_LoopId = 2;   // Horz 2 Pipe - 1.0"
-  p.GeoB_SoilId = 14;  // Light Soil, Dry
-  p.GeoB_Depth = model::Currency::from_double(9);
-  p.GeoB_AutoSize = 0;
-  p.GeoB_BoreLength = 61;
+  ASSERT_TRUE(wbdump::set_short_loop_house(p, model));
   const struct {
     bool metric;
     const char* words;
