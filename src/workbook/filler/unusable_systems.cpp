@@ -69,8 +69,8 @@ std::vector<model::StoredFigure> unusable_systems(const FillContext& ctx,
   bool others_stand = false;
   for (const model::SystemKind& kind : model::kSystemKinds) {
     // A system written from a record it does not name is told by that record.
-    if (!ctx.analyses(kind.type) || std::ranges::find(ctx.stand_in_systems, kind.type) !=
-                                        ctx.stand_in_systems.end())
+    if (!ctx.analyses(kind.type) ||
+        std::ranges::find(ctx.stand_in_systems, kind.type) != ctx.stand_in_systems.end())
       continue;
     Reason reason = reason_of(kind.type, outcome, short_loops, display);
     if (reason.found.empty()) {
