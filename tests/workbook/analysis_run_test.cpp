@@ -525,8 +525,9 @@ TEST_F(AnalysisRunTest, AFigureTheAnalysisCannotSettleOnIsNamedWithItsRange) {
 
 // A loop given far too short for its building leaves the sheets no rest state of sense (24,000
 // Btu/h of cooling into 61 ft of horizontal pipe in dry soil): the warning, in the display's
-// units, names the loop and the length the analysis sizes it at, the workbook keeps the job's own
-// figures, and on that length the job settles.
+// units, names the loop and the length the analysis sizes it at as the system's own fault, the
+// system is kept out, the workbook keeps the job's own figures, and on that length the job
+// settles.
 TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
   model::ProjectRec p = read_project_for_analysis(pellavan::testing::set_project_file("sample"));
   p.System1_Type = p.System3_Type = 0;
@@ -553,8 +554,10 @@ TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
     EXPECT_EQ(loop.system, model::SystemType::GeoB);
     EXPECT_EQ(loop.given, 61);
     EXPECT_LT(number_at(a.book, model::kGeoB.summary_sheet, "E26"), loop.sized);
-    EXPECT_THAT(results_warning(outcome.fill, ResultsDisplay::of(a.model)).value_or(""),
-                ::testing::ContainsRegex(d.words));
+    const std::string warning =
+        results_warning(outcome.fill, ResultsDisplay::of(a.model)).value_or("");
+    EXPECT_THAT(warning, ::testing::ContainsRegex(d.words));
+    EXPECT_THAT(warning, ::testing::Not(::testing::HasSubstr("may be wrong"))) << "its own fault";
     EXPECT_FALSE(outcome.fill.has_results(model::SystemType::GeoB)) << "kept out";
     a.model.ProjectRec = p;
     a.model.ProjectRec.GeoB_BoreLength = static_cast<model::Int16>(loop.sized);
