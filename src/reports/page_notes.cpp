@@ -27,8 +27,6 @@ std::vector<std::string> page_notes(const Report& report, const UnsettledFigures
   std::vector<std::string> notes;
   for (const model::StoredFigure& figure : unsettled.refused)
     if (shows(report, figure.system)) notes.push_back(figure.message());
-  for (const workbook::ShortLoop& loop : unsettled.short_loops)
-    if (shows(report, loop.system)) notes.push_back(workbook::describe(loop, unsettled.display));
   for (const workbook::FigureSpan& span : unsettled.spans)
     if (shows(report, span)) notes.push_back(workbook::describe(span, unsettled.display));
   return notes;

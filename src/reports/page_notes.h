@@ -1,7 +1,7 @@
 #pragma once
-// The notes a printed report carries under its block: each stored figure of a system the report
-// shows that the analysis was not run on, in the words the project's open told it, then each
-// loop of such a system given too short for the building, with the length to give, and each
+// The notes a printed report carries under its block: what kept a system the report shows out of
+// the analysis (a stored figure in the words the project's open told it, results of no use, as a
+// loop given too short for the building with the length to give), and each
 // figure the report shows that the analysis could not settle on, with its range, both in the
 // words of the results warning. A report of settled results on sound figures carries none and
 // prints as it always did.
@@ -20,8 +20,7 @@ namespace pellavan::reports {
 struct UnsettledFigures {
   std::vector<workbook::FigureSpan> spans;  // each beyond its limits
   workbook::ResultsDisplay display;
-  std::vector<model::StoredFigure> refused;      // kept out of the analysis
-  std::vector<workbook::ShortLoop> short_loops;  // given too short for the building
+  std::vector<model::StoredFigure> refused;  // kept out of the analysis, a short loop among them
 };
 
 [[nodiscard]] std::vector<std::string> page_notes(const Report& report,

@@ -85,9 +85,8 @@ PrintOutcome ReportBrowser::Print_Screen(QPrinter& printer, const PrinterPrompt&
 }
 
 UnsettledFigures ReportBrowser::unsettled() const {
-  if (notes_ == nullptr) return {{}, workbook::ResultsDisplay::of(model_), {}, {}};
-  return {notes_->unsettled, workbook::ResultsDisplay::of(model_), notes_->refused,
-          notes_->short_loops};
+  if (notes_ == nullptr) return {{}, workbook::ResultsDisplay::of(model_), {}};
+  return {notes_->unsettled, workbook::ResultsDisplay::of(model_), notes_->refused};
 }
 
 }  // namespace pellavan::reports

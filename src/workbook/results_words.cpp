@@ -35,6 +35,10 @@ std::string_view length_unit(const ResultsDisplay& display) {
 
 }  // namespace
 
+std::string shown_length(double ft, const ResultsDisplay& display) {
+  return length_number(ft, display) + std::string(length_unit(display));
+}
+
 ResultsDisplay ResultsDisplay::of(const model::ModelState& model) {
   return {model::UnitOptions::of(model.MetricFlag), model::trimmed_text(model.CurrencyLabel)};
 }
@@ -54,22 +58,22 @@ std::string describe(const FigureSpan& span, const ResultsDisplay& display) {
 std::string describe(const ShortLoop& loop, const ResultsDisplay& display) {
   const std::string_view name = model::system_kind(loop.system).title;
   std::string text(name);
-  text.append(" Trench/Bore Length: ").append(length_number(loop.given, display));
-  text.append(length_unit(display))
-      .append(" is too short for this building; tick Auto Size in the ");
-  text.append(name).append(" window, or give at least ").append(length_number(loop.sized, display));
-  return text.append(length_unit(display));
+  text.append(" Trench/Bore Length: ").append(shown_length(loop.given, display));
+  text.append(" is too short for this building; tick Auto Size in the ");
+  return text.append(name)
+      .append(" window, or give at least ")
+      .append(shown_length(loop.sized, display));
 }
 
 std::optional<std::string> results_warning(const FillOutcome& fill, const ResultsDisplay& display,
                                            bool shown) {
   std::string text;
   if (!fill.usable()) {
-    text = shown ? "The results of this analysis may be wrong. The analysis found:"
-                 : "No results are shown. The analysis found:";
+    // A system kept out for what is its own leaves the others' figures standing.
+    text = !shown                ? "No results are shown. The analysis found:"
+           : fill.others_stand() ? "The analysis found:"
+                                 : "The results of this analysis may be wrong. The analysis found:";
     for (const std::string& line : fill.problems()) text.append("\n").append(line);
-    for (const ShortLoop& loop : fill.short_loops)
-      text.append("\n").append(describe(loop, display));
   }
   if (!shown) return text.empty() ? std::nullopt : std::optional<std::string>(text);
   for (const FigureSpan& span : fill.unsettled())

@@ -27,15 +27,19 @@ struct ResultsDisplay {
 // kept.
 [[nodiscard]] std::string describe(const FigureSpan& span, const ResultsDisplay& display);
 
+// A loop length as the results show it: "1,495 ft", metric "455.7 m" unless feet are kept.
+[[nodiscard]] std::string shown_length(double ft, const ResultsDisplay& display);
+
 // "Geo B Trench/Bore Length: 61 ft is too short for this building; tick Auto Size in the Geo B
 // window, or give at least 1,140 ft"; metric in m unless feet are kept.
 [[nodiscard]] std::string describe(const ShortLoop& loop, const ResultsDisplay& display);
 
-// The warning a window shows after a fill: for results that are unusable, what failed and each
-// loop given too short; then each figure the analysis could not settle on, with its range. nullopt
-// for a usable fill that settled on every figure. Where the window shows no results (`shown`
-// false: its system rests on what the analysis cannot run on), the warning says so and names what
-// failed, and nothing when nothing failed (the window's own words tell why).
+// The warning a window shows after a fill: for results that are unusable, what failed (a loop
+// given too short with the length to give), "may be wrong" only where it is more than single
+// systems kept out for what is their own; then each figure the analysis could not settle on, with
+// its range. nullopt for a usable fill that settled on every figure. Where the window shows no
+// results (`shown` false: its system rests on what the analysis cannot run on), the warning says so
+// and names what failed, and nothing when nothing failed (the window's own words tell why).
 [[nodiscard]] std::optional<std::string> results_warning(const FillOutcome& fill,
                                                          const ResultsDisplay& display,
                                                          bool shown = true);

@@ -691,8 +691,12 @@ TEST_F(DamagedFilesTest, ARecordWithANumberAtZeroIsKeptOutOrGivesResultsInRange)
       const bool kept_out =
           std::ranges::any_of(fill.refused_figures,
                               [&](const model::StoredFigure& f) { return f.is_record(file, id); });
-      if (!kept_out && !(fill.unusable_results.empty() && fill.out_of_range.empty() &&
-                         std::ranges::includes(intact[k], beyond(*analysis))))
+      // A system kept out for results of no use is a fault here too: the record let 0 through.
+      const bool of_no_use =
+          std::ranges::any_of(fill.refused_figures,
+                              [](const model::StoredFigure& f) { return f.unusable() != nullptr; });
+      if (!kept_out && (of_no_use || !(fill.unusable_results.empty() && fill.out_of_range.empty() &&
+                                       std::ranges::includes(intact[k], beyond(*analysis)))))
         faults.push_back(std::string(file) + " " + std::to_string(id) + " " + n.name + ": " +
                          ::testing::PrintToString(outcome.problems()));
       write_all(path, kept);

@@ -1,5 +1,5 @@
-// The notes of a printed report: the stored figures of its systems the analysis was not run on,
-// their loops given too short, and the figures it shows that the analysis could not settle on.
+// The notes of a printed report: what kept its systems out of the analysis (a stored figure, a
+// loop given too short), and the figures it shows that the analysis could not settle on.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,8 +21,12 @@ TEST(PageNotesTest, AReportNamesTheUnsettledFiguresItShows) {
   unsettled.refused = {{.system = SystemType::GeoB,
                         .window = "Geo B",
                         .words = "Average Depth",
-                        .kind = model::RefusedValue{.shown = "900"}}};
-  unsettled.short_loops = {{SystemType::GeoB, 61, 1825}};
+                        .kind = model::RefusedValue{.shown = "900"}},
+                       {.system = SystemType::GeoB,
+                        .window = "Geo B",
+                        .words = "Loop Too Short -- Give at Least 1,825 ft",
+                        .kind = model::UnusableResults{
+                            "Geo B Trench/Bore Length: 61 ft is too short for this building"}}};
   const std::string short_loop = "Geo B Trench/Bore Length: 61 ft is too short for this building";
   const std::string depth =
       "Geo B Holds an Average Depth of 900, Which Is Out of Range -- Open "

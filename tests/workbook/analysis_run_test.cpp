@@ -17,7 +17,6 @@
 
 #include "projects/hydronic_blocks.h"
 #include "projects/project_set.h"
-#include "short_trench.h"
 #include "tools/sample_data_fixture.h"
 #include "model/catalogue/catalogue_files.h"
 #include "model/catalogue/catalogue_scan.h"
@@ -356,8 +355,8 @@ TEST_F(AnalysisRunTest, BackupInputsAreRaisedToTheMinimumBeforeTheFill) {
   EXPECT_GT(a.model.ProjectRec.GeoA_AuxInput, 60000);
 }
 
-// Stopped at the pass cap, the analysis is unusable only when one pass more moves a result of a
-// system the project compares.
+// Stopped at the pass cap, a system the project compares is kept out only when one pass more
+// moves a result of it.
 TEST_F(AnalysisRunTest, ThePassCapCountsOnlyWhenACompareResultMoves) {
   const struct {
     const char* name;
@@ -375,7 +374,7 @@ TEST_F(AnalysisRunTest, ThePassCapCountsOnlyWhenACompareResultMoves) {
     a.model.ProjectRec.System2_Type = a.model.ProjectRec.System3_Type = 0;
     const AnalysisOutcome outcome = a.run();
     EXPECT_EQ(outcome.fill.passes, 3) << c.name;
-    EXPECT_EQ(outcome.fill.converged, c.settled) << c.name;
+    EXPECT_EQ(outcome.fill.has_results(c.compared), c.settled) << c.name;
   }
 }
 
@@ -441,7 +440,7 @@ TEST_F(AnalysisRunTest, ResultsOutsideTheirPhysicalRangeAreNamed) {
     c.damage(a.model.ProjectRec);
     const AnalysisOutcome outcome = a.run();
     EXPECT_FALSE(outcome.usable());
-    EXPECT_THAT(outcome.problems(), ::testing::Contains(::testing::StartsWith(c.problem)));
+    EXPECT_THAT(outcome.problems(), ::testing::Contains(::testing::HasSubstr(c.problem)));
     if (*c.not_named != '\0') {
       EXPECT_THAT(outcome.problems(),
                   ::testing::Each(::testing::Not(::testing::HasSubstr(c.not_named))));
@@ -526,18 +525,14 @@ TEST_F(AnalysisRunTest, AFigureTheAnalysisCannotSettleOnIsNamedWithItsRange) {
 
 // A loop given far too short for its building leaves the sheets no rest state of sense (24,000
 // Btu/h of cooling into 61 ft of horizontal pipe in dry soil): the warning, in the display's
-// units, names the loop and the length the analysis sizes it at, the workbook keeps the job's own
-// figures, and on that length the job settles.
+// units, names the loop and the length the analysis sizes it at as the system's own fault, the
+// system is kept out, the workbook keeps the job's own figures, and on that length the job
+// settles.
 TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
   model::ProjectRec p = read_project_for_analysis(pellavan::testing::set_project_file("sample"));
   p.System1_Type = p.System3_Type = 0;
   p.System2_Type = model::code_of(model::SystemType::GeoB);
-  model::CityRec city;
-  p.Loads_CityId = 198;  // Kalispell, MT
-  ASSERT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile,
-                                           p.Loads_CityId, city));
-  wbdump::set_house(p, {"cooled", 1625, 24068, 5}, city);
-  give_short_trench(p);
+  ASSERT_TRUE(wbdump::set_short_loop_house(p, model));
   const struct {
     bool metric;
     const char* words;
@@ -559,8 +554,11 @@ TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
     EXPECT_EQ(loop.system, model::SystemType::GeoB);
     EXPECT_EQ(loop.given, 61);
     EXPECT_LT(number_at(a.book, model::kGeoB.summary_sheet, "E26"), loop.sized);
-    EXPECT_THAT(results_warning(outcome.fill, ResultsDisplay::of(a.model)).value_or(""),
-                ::testing::ContainsRegex(d.words));
+    const std::string warning =
+        results_warning(outcome.fill, ResultsDisplay::of(a.model)).value_or("");
+    EXPECT_THAT(warning, ::testing::ContainsRegex(d.words));
+    EXPECT_THAT(warning, ::testing::Not(::testing::HasSubstr("may be wrong"))) << "its own fault";
+    EXPECT_FALSE(outcome.fill.has_results(model::SystemType::GeoB)) << "kept out";
     a.model.ProjectRec = p;
     a.model.ProjectRec.GeoB_BoreLength = static_cast<model::Int16>(loop.sized);
     const AnalysisOutcome sized = a.run();

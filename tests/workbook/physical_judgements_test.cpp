@@ -9,7 +9,6 @@
 #include "model/catalogue/catalogue_scan.h"
 #include "model/project/system_kinds.h"
 #include "projects/project_set.h"
-#include "short_trench.h"
 #include "tools/sample_data_fixture.h"
 #include "wbdump/sweep_houses.h"
 #include "workbook/analysis_run.h"
@@ -66,7 +65,7 @@ TEST_F(PhysicalJudgementsTest, AJobIsCostedOrItsSystemKeptOutByThePhysicsItBreak
        {"cooled", 1625, 24068, 5},
        SystemType::GeoB,
        [](model::ProjectRec& p) {
-         give_short_trench(p);
+         wbdump::give_short_trench(p);
          p.Loads_HeatDeltaT = 65;
          p.Loads_CoolDeltaT = 20;
        },

@@ -99,7 +99,7 @@ int print_batch_pdf(sheet::view::SpreadsheetControl& control, const reportshot::
   reports::PrintOptions options;
   options.restore(rec, chosen);
   const reports::UnsettledFigures notes{fill.fill.unsettled(), fill.display,
-                                        fill.fill.refused_figures, fill.fill.short_loops};
+                                        fill.fill.refused_figures};
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(o.batch_pdf.string()));

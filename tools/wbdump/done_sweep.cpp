@@ -51,13 +51,13 @@ void fill_columns(workbook::ProjectAnalysis& analysis, SweepSummary& sum, std::o
   const sheet::RecalcReport& report = analysis.book.last_recalc();
   const int round = fill.recalc.cycle_round();
   const std::vector<workbook::FigureSpan> unsettled = fill.unsettled();
-  if (!fill.converged) ++sum.unsettled;
+  if (!fill.settled()) ++sum.unsettled;
   if (round > 0) ++sum.cycled;
   if (!unsettled.empty()) ++sum.warned;
   sum.most_fill_passes = std::max(sum.most_fill_passes, fill.passes);
   sum.largest_last_change = std::max(sum.largest_last_change, report.last_change);
   const model::ProjectRec& p = analysis.model.ProjectRec;
-  out << fill.passes << (fill.converged ? "" : " unsettled") << '\t' << round << '\t'
+  out << fill.passes << (fill.settled() ? "" : " unsettled") << '\t' << round << '\t'
       << report.last_change << '\t' << p.Result_GeoA_HeatingCost.to_double() << '\t'
       << p.Result_GeoA_CoolingCost.to_double() << '\t' << p.Result_GeoA_SourceSize.to_double()
       << '\t' << p.Result_HeatPump_HeatingCost.to_double() << '\t'
@@ -72,6 +72,14 @@ void fill_columns(workbook::ProjectAnalysis& analysis, SweepSummary& sum, std::o
         << widest->quantity << ' ' << widest->low << " to " << widest->high;
   }
   out << '\t' << unsettled.size() << '\t';
+  bool kept_out = false;
+  for (const model::StoredFigure& f : fill.refused_figures) {
+    if (f.unusable() == nullptr) continue;
+    out << (kept_out ? "; " : "") << f.window << ": " << f.column_words();
+    kept_out = true;
+  }
+  if (kept_out) ++sum.kept_out;
+  out << '\t';
   if (round > 0) {
     const RepeatCheck repeat = check_repeats(analysis, fill.recalc);
     sum.worst_repeat = std::max(sum.worst_repeat, repeat.worst());
@@ -95,7 +103,7 @@ SweepSummary run_done_sweep(const std::filesystem::path& program_folder,
   SweepSummary sum;
   out << "id\tcity\thouse\tdisplay\tloads\tload passes\tgains\tannual heating\tfill passes\t"
          "cycle\tlast change\tGeo A heating cost\tGeo A cooling cost\tGeo A loop\t"
-         "Heat pump heating cost\tFurnace heating cost\twidest span\tunsettled\t"
+         "Heat pump heating cost\tFurnace heating cost\twidest span\tunsettled\tkept out\t"
          "asked for again (% off: restarted, from the cycle's states, finer limit)\n";
   for (const model::CityEntry& city : cities) {
     model::CityRec record;

@@ -23,6 +23,7 @@ struct SweepSummary {
   int unsettled = 0;      // fills whose recalculation stopped at the pass cap
   int cycled = 0;         // fills in which a circular group cycled and was settled at its mean
   int warned = 0;         // fills with a compared figure the analysis could not settle on
+  int kept_out = 0;       // fills that kept a compared system out for results of no use
   // The largest deviation in % of a cycled fill's compared figure when it is asked for again
   // (repeat_check.h), and the fills beyond kRepeatPercent.
   double worst_repeat = 0.0;

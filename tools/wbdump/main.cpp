@@ -29,8 +29,9 @@
 //
 // runs the project's systems through the Done flow in every city of the climate table with three
 // houses in both displays (see done_sweep.h), one line each; the exit code is 1 when a load
-// calculation was refused, a recalculation did not settle or a figure of one that went round a
-// cycle did not come back when asked for again (repeat_check.h).
+// calculation was refused, a recalculation did not settle, a system was kept out for results of
+// no use (named in its line) or a figure of one that went round a cycle did not come back when
+// asked for again (repeat_check.h).
 //
 //   pellavan-wbdump [--data FOLDER] [--city ID ...] [--override ...] --pages PROJECT.pvn
 //
@@ -285,8 +286,9 @@ int main(int argc, char** argv) {
           wbdump::run_done_sweep(program_folder, projects[0], std::cout, prepare);
       std::cerr << sum.pairs << " runs: " << sum.loads_refused << " loads refused, "
                 << sum.unsettled << " unsettled, " << sum.cycled << " went round a cycle, "
-                << sum.warned << " carry a warning of a figure not settled on; at most "
-                << sum.most_load_passes << " load passes and " << sum.most_fill_passes
+                << sum.warned << " carry a warning of a figure not settled on, " << sum.kept_out
+                << " keep a system out for results of no use; at most " << sum.most_load_passes
+                << " load passes and " << sum.most_fill_passes
                 << " analysis passes; largest change in a last pass " << sum.largest_last_change
                 << "\n"
                 << sum.load_settings << " load calculations with every setting of the corrections: "
@@ -295,7 +297,7 @@ int main(int argc, char** argv) {
                 << "cycled fills asked for again: every compared figure within " << sum.worst_repeat
                 << " %, " << sum.not_repeated << " fills beyond " << wbdump::kRepeatPercent
                 << " %\n";
-      const bool sound = sum.loads_refused == 0 && sum.unsettled == 0 &&
+      const bool sound = sum.loads_refused == 0 && sum.unsettled == 0 && sum.kept_out == 0 &&
                          sum.settings_refused == 0 && sum.not_repeated == 0;
       return sound ? 0 : 1;
     }
@@ -331,8 +333,6 @@ int main(int argc, char** argv) {
       std::cerr << analysis.title << ": " << outcome.fill.passes << " passes, "
                 << (outcome.usable() ? "results usable" : "results unusable") << "\n";
       for (const std::string& line : outcome.problems()) std::cerr << "  " << line << "\n";
-      for (const workbook::ShortLoop& loop : outcome.fill.short_loops)
-        std::cerr << "  " << workbook::describe(loop, {}) << "\n";
       for (const workbook::FigureSpan& span : outcome.fill.unsettled()) {
         std::cerr << "uncertain: " << model::system_kind(span.system).title << ' ' << span.quantity
                   << ' ' << span.figure << ", between " << span.low << " and " << span.high << " ("

@@ -124,7 +124,7 @@ class SweepRunner {
     l.loads_valid = outcome.loads == loads::LoadCalcStatus::kValid;
     l.usable = outcome.usable();
     if (!l.usable) l.problems = outcome.problems();
-    l.converged = outcome.fill.converged;
+    l.converged = outcome.fill.settled();
     l.capped = !outcome.fill.recalc.converged;
     l.named = !outcome.fill.short_loops.empty();
     l.passes = outcome.fill.passes;

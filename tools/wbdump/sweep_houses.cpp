@@ -23,6 +23,26 @@ model::Int16 delta_t(double from, double to, int low, int high) {
 
 std::span<const House> sweep_houses() { return kHouses; }
 
+bool set_short_loop_house(model::ProjectRec& p, model::ModelState& model) {
+  model::CityRec city;
+  p.Loads_CityId = 198;  // Kalispell, MT
+  if (!model::find_catalogue_record(model.data_files, model.program_folder, model::kCityFile,
+                                    p.Loads_CityId, city))
+    return false;
+  set_house(p, {"cooled", 1625, 24068, 5}, city);
+  give_short_trench(p);
+  return true;
+}
+
+void give_short_trench(model::ProjectRec& p) {
+  p.GeoB_UnitId = 9;   // RKF060 Closed Loop Two Stage
+  p.GeoB_LoopId = 2;   // Horz 2 Pipe - 1.0"
+  p.GeoB_SoilId = 14;  // Light Soil, Dry
+  p.GeoB_Depth = model::Currency::from_double(9);
+  p.GeoB_AutoSize = 0;
+  p.GeoB_BoreLength = 61;
+}
+
 void set_house(model::ProjectRec& p, const House& house, const model::CityRec& city) {
   if (house.heat_load != 0) {
     const double sensible = static_cast<double>(p.Loads_SensibleLoad) / p.Loads_CoolLoad;

@@ -10,6 +10,7 @@
 
 #include "model/record/field_types.h"
 #include "model/records/city_rec.h"
+#include "model/model_state.h"
 #include "model/records/project_rec.h"
 #include "workbook/analysis_run.h"
 
@@ -31,6 +32,15 @@ std::span<const House> sweep_houses();
 // The project's loads those of the house in the city, its sensible share of the cooling load
 // kept.
 void set_house(model::ProjectRec& p, const House& house, const model::CityRec& city);
+
+// The house in Kalispell, MT (1,625 Btu/h of heating, 24,068 of cooling) whose Geo B, a two-stage
+// unit, is given 61 ft of horizontal trench in dry soil with Auto Size clear: a loop far too short
+// for it, which the analysis keeps out with the length to give. False when the catalogue has no
+// such city.
+bool set_short_loop_house(model::ProjectRec& p, model::ModelState& model);
+
+// That house's Geo B on its trench: 61 ft of 1" pipe in dry light soil, Auto Size clear.
+void give_short_trench(model::ProjectRec& p);
 
 // The project's systems in the large house, in the city of the climate table where its analysis
 // goes round a cycle and the Geo A heating cost spans the most over it, whatever cities the table

@@ -77,6 +77,9 @@ std::string sentence(const StoredFigure& f, const RecordAtFault& record) {
 std::string sentence(const StoredFigure& /*f*/, const CityClimate& climate) {
   return climate.message();
 }
+std::string sentence(const StoredFigure& /*f*/, const UnusableResults& results) {
+  return results.sentence;
+}
 
 // What the Project Report prints for each kind.
 std::string in_column(const StoredFigure& f, const RefusedValue& /*refused*/) {
@@ -88,6 +91,7 @@ std::string in_column(const StoredFigure& /*f*/, const RecordAtFault& record) {
 std::string in_column(const StoredFigure& /*f*/, const CityClimate& climate) {
   return climate.column_words();
 }
+std::string in_column(const StoredFigure& f, const UnusableResults& /*results*/) { return f.words; }
 
 }  // namespace
 

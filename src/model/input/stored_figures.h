@@ -41,20 +41,30 @@ struct RecordAtFault {
   Int16 id = 0;
 };
 
+// Results of a system that are of no use (a loop given too short for the building, a result beyond
+// its physical range or of no number, a recalculation that did not settle it), found by a fill.
+struct UnusableResults {
+  std::string sentence;  // why, and what to give, as the warning and the printed notes tell it
+};
+
 // What keeps something out of the analysis: a refused figure of a window, a catalogue record at
-// fault, or the climate of the project's city (which keeps every system out), each told by the
-// window it is corrected in.
+// fault, the climate of the project's city (which keeps every system out), each told by the
+// window it is corrected in, or results of a system the analysis found of no use.
 struct StoredFigure {
   SystemType system = SystemType::NoSystem;  // NoSystem: the loads or the rates all systems share
   const char* window = "";                   // "Geo A", "Utility Information"
-  std::string words;                         // "Unit Quantity"; a record: "UnitData.CEA Record 11"
-  bool binds_analysis = true;                // the analysis on it is unusable
-  std::variant<RefusedValue, RecordAtFault, CityClimate> kind;
+  std::string
+      words;  // "Unit Quantity"; a record: "UnitData.CEA Record 11"; results: "Loop Too Short..."
+  bool binds_analysis = true;  // the analysis on it is unusable
+  std::variant<RefusedValue, RecordAtFault, CityClimate, UnusableResults> kind;
 
   // Each of them, or none.
   [[nodiscard]] const RefusedValue* value() const { return std::get_if<RefusedValue>(&kind); }
   [[nodiscard]] const RecordAtFault* record() const { return std::get_if<RecordAtFault>(&kind); }
   [[nodiscard]] const CityClimate* climate() const { return std::get_if<CityClimate>(&kind); }
+  [[nodiscard]] const UnusableResults* unusable() const {
+    return std::get_if<UnusableResults>(&kind);
+  }
 
   // The sentence that tells it.
   [[nodiscard]] std::string message() const;

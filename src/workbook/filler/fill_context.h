@@ -81,6 +81,9 @@ struct FillContext {
   // concern (every system, for a figure of the loads or rates or the city) is kept out, its
   // description naming the figure, and each figure is written as 0.
   std::vector<model::StoredFigure> refused_figures;
+  // The systems an earlier fill of the same project found of no use (unusable_systems.h), kept
+  // out with the refused figures.
+  std::vector<model::StoredFigure> unusable;
   // While write_fill_inputs runs, the project with each refused figure 0 (refused_figures.h).
   std::optional<model::ProjectRec> analysed;
   // What the steps write from and repair: the analysed project, else the project itself.

@@ -13,6 +13,7 @@
 #include "workbook/filler/result_ranges.h"
 #include "workbook/filler/summary_results.h"
 #include "workbook/filler/summary_sheets.h"
+#include "workbook/filler/unusable_systems.h"
 
 namespace pellavan::workbook {
 
@@ -46,14 +47,20 @@ FillOutcome fill_once(FillContext& ctx) {
 }  // namespace
 
 FillOutcome Fill_ReportWorkbook(FillContext& ctx) {
+  ctx.unusable.clear();
   FillOutcome outcome = fill_once(ctx);
   if (outcome.usable() || !outcome.filled) return outcome;
   std::vector<ShortLoop> doubtful = doubtful_loops(ctx, outcome);
-  if (doubtful.empty()) return outcome;
-  std::vector<ShortLoop> short_loops = size_loops(ctx, std::move(doubtful), fill_once);
-  // The workbook holds the sized loops' fill: the project's own again, which gives what it gave.
+  std::vector<ShortLoop> short_loops;
+  if (!doubtful.empty()) short_loops = size_loops(ctx, std::move(doubtful), fill_once);
+  ctx.unusable = unusable_systems(ctx, outcome, short_loops);
+  if (ctx.unusable.empty() && short_loops.empty()) return outcome;
+  // Once more with the systems of no use kept out (the workbook may hold the sized loops' fill):
+  // the others give what they gave.
+  std::vector<model::SystemType> moving = std::move(outcome.moving);
   outcome = fill_once(ctx);
   outcome.short_loops = std::move(short_loops);
+  outcome.moving = std::move(moving);
   return outcome;
 }
 
@@ -71,6 +78,7 @@ std::optional<FillOutcome> write_fill_inputs(FillContext& ctx) {
   if (book.has_mark()) book.return_to_mark();
   ctx.catalogue_problems.clear();
   ctx.refused_figures = refused_figures(ctx.stored_check, ctx.model, &ctx.loads.Climate);
+  ctx.refused_figures.insert(ctx.refused_figures.end(), ctx.unusable.begin(), ctx.unusable.end());
   ctx.analysed = analysed_project(ctx.model.ProjectRec, ctx.refused_figures);
   ctx.repaired.clear();
   ctx.stand_in_systems.clear();
@@ -141,7 +149,21 @@ std::vector<std::string> FillOutcome::problems() const {
 }
 
 FillNotes notes_of(const FillOutcome& outcome) {
-  return {outcome.unsettled(), outcome.refused_figures, outcome.short_loops};
+  return {outcome.unsettled(), outcome.refused_figures};
+}
+
+bool FillOutcome::others_stand() const {
+  const auto own = [](const model::StoredFigure& f) {
+    return f.system != model::SystemType::NoSystem;
+  };
+  FillOutcome rest = *this;
+  std::erase_if(rest.catalogue_problems, [&](const CatalogueProblem& p) {
+    return std::ranges::any_of(refused_figures, [&](const model::StoredFigure& f) {
+      return own(f) && f.is_record(p.file, p.id);
+    });
+  });
+  std::erase_if(rest.refused_figures, own);
+  return rest.usable();
 }
 
 std::vector<FigureSpan> FillOutcome::unsettled() const {

@@ -34,14 +34,15 @@ struct FillOutcome {
   // Records looked for by a non-zero id and not found whole: their cells were written from an
   // emptied record.
   std::vector<CatalogueProblem> catalogue_problems;
-  // Stored figures of the loads, the rates and the compared systems that their windows refuse:
-  // the systems they concern were not analysed (FillContext::refused_figures).
+  // Stored figures of the loads, the rates and the compared systems that their windows refuse, and
+  // the systems whose results were of no use (unusable_systems.h): the systems they concern are
+  // kept out (FillContext::refused_figures).
   std::vector<model::StoredFigure> refused_figures;
   // Results of the compared systems outside their physical range (result_ranges.h).
   std::vector<RangeProblem> out_of_range;
   // The recalculation stopped by the change limit, or at the pass cap with the compared systems'
   // results the same one pass on (compared_results.h); where they did not, the systems whose
-  // results moved.
+  // results moved, which are kept out (and the rest converged where that settles them).
   bool converged = true;
   std::vector<model::SystemType> moving;
   int passes = 0;              // passes of its iteration
@@ -49,7 +50,8 @@ struct FillOutcome {
   // Where a circular group went round a cycle and was settled at its mean: each cost and loop
   // length of the compared systems with the range its states span (unsettled_results.h).
   std::vector<FigureSpan> spans;
-  // Compared ground-source systems on loops given too short for the building (short_loops.h).
+  // Compared ground-source systems on loops given too short for the building (short_loops.h),
+  // kept out with the length to give.
   std::vector<ShortLoop> short_loops;
 
   // Filled, converged, every record found, every stored figure within its window's range, every
@@ -58,6 +60,11 @@ struct FillOutcome {
     return filled && converged && clamped_results.empty() && unusable_results.empty() &&
            catalogue_problems.empty() && out_of_range.empty() && refused_figures.empty();
   }
+  // Converged with no system kept out for results still moving at the pass cap.
+  [[nodiscard]] bool settled() const { return converged && moving.empty(); }
+  // Whether all that went wrong keeps single systems out, each for what is its own: the figures of
+  // the other systems stand.
+  [[nodiscard]] bool others_stand() const;
   // What went wrong, one line each; empty for a usable fill.
   [[nodiscard]] std::vector<std::string> problems() const;
   // The figures that span more than their limits: usable, but not settled on.
@@ -71,11 +78,10 @@ struct FillOutcome {
 };
 
 // What the printed pages of a fill name under their blocks (reports/page_notes.h): the figures it
-// could not settle on, the stored figures it kept out of the analysis, the loops given too short.
+// could not settle on, and what it kept out of the analysis (a loop given too short among them).
 struct FillNotes {
   std::vector<FigureSpan> unsettled;
   std::vector<model::StoredFigure> refused;
-  std::vector<ShortLoop> short_loops;
 };
 [[nodiscard]] FillNotes notes_of(const FillOutcome& outcome);
 
