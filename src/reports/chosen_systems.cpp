@@ -11,6 +11,13 @@ ChosenSystems ChosenSystems::of(const model::ProjectRec& rec) {
   return chosen;
 }
 
+ChosenSystems ChosenSystems::analysed(const model::ProjectRec& rec,
+                                      std::span<const model::StoredFigure> kept_out) {
+  ChosenSystems chosen = of(rec);
+  for (const model::StoredFigure& f : kept_out) chosen.drop(f.system);
+  return chosen;
+}
+
 void ChosenSystems::choose(model::SystemType kind) {
   if (kind != model::SystemType::NoSystem)
     codes_.set(static_cast<std::size_t>(model::code_of(kind)));

@@ -3,7 +3,9 @@
 // and the print boxes of their systems. A kind chosen in two columns counts once.
 
 #include <bitset>
+#include <span>
 
+#include "model/input/stored_figures.h"
 #include "model/project/system_type.h"
 #include "model/records/project_rec.h"
 
@@ -13,6 +15,9 @@ class ChosenSystems {
  public:
   ChosenSystems() = default;
   [[nodiscard]] static ChosenSystems of(const model::ProjectRec& rec);
+  // Those the last fill analysed: a system kept out (`kept_out`) offers no report of its own.
+  [[nodiscard]] static ChosenSystems analysed(const model::ProjectRec& rec,
+                                              std::span<const model::StoredFigure> kept_out);
 
   void choose(model::SystemType kind);
   // The kind counts as not chosen; NoSystem drops every kind.

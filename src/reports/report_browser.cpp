@@ -31,10 +31,8 @@ void ReportBrowser::Form_Activate() {
   set_scroller(kProjectReport);
   current_ = kProjectReport;
   show_report_view(control_, report(kProjectReport), metric(), zoom_bar_);
-  chosen_ = ChosenSystems::of(model_.ProjectRec);
-  // A system the last fill did not analyse offers no report of its own.
-  if (notes_ != nullptr)
-    for (const model::StoredFigure& f : notes_->refused) chosen_.drop(f.system);
+  chosen_ = notes_ != nullptr ? ChosenSystems::analysed(model_.ProjectRec, notes_->refused)
+                              : ChosenSystems::of(model_.ProjectRec);
   options_.restore(model_.ProjectRec, chosen_);
   for (const int index : kSetUpOrder) Show_Report(index);
 }

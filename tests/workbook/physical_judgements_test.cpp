@@ -88,6 +88,13 @@ TEST_F(PhysicalJudgementsTest, AJobIsCostedOrItsSystemKeptOutByThePhysicsItBreak
        [](model::ProjectRec&) {},
        "Geo T unit \"JN 1860 Varistep\" gives .* Deg F bin from a .* Deg F source, beyond the "
        "Carnot limit of .* for a 100 Deg F supply: the unit's equations do not hold there"},
+      {"a Geo T with no unit chosen runs on the sheet's own", 35, wbdump::kSmallHouse,
+       SystemType::GeoT,
+       [](model::ProjectRec& p) {
+         p.GeoT_UnitId = 0;
+         p.GeoT_UnitName = "";
+       },
+       "Geo T unit \"JN 1860 Varistep\" gives"},
   };
   ProjectAnalysis a(model.program_folder);
   for (const Row& row : rows) {

@@ -12,6 +12,8 @@
 #include "model/catalogue/city_lists.h"
 #include "model/project/system_kinds.h"
 #include "model/text/ascii.h"
+#include "wbdump/kept_out_check.h"
+#include "wbdump/loop_states.h"
 #include "wbdump/repeat_check.h"
 #include "wbdump/sweep_houses.h"
 #include "workbook/analysis_run.h"
@@ -61,7 +63,7 @@ void fill_columns(workbook::ProjectAnalysis& analysis, SweepSummary& sum, std::o
       << report.last_change << '\t' << p.Result_GeoA_HeatingCost.to_double() << '\t'
       << p.Result_GeoA_CoolingCost.to_double() << '\t' << p.Result_GeoA_SourceSize.to_double()
       << '\t' << p.Result_HeatPump_HeatingCost.to_double() << '\t'
-      << p.Result_Furnace_HeatingCost.to_double() << '\t';
+      << p.Result_Furnace_HeatingCost.to_double() << '\t' << loop_states(analysis.book, p) << '\t';
   const auto widest =
       std::max_element(fill.spans.begin(), fill.spans.end(),
                        [](const workbook::FigureSpan& a, const workbook::FigureSpan& b) {
@@ -75,10 +77,16 @@ void fill_columns(workbook::ProjectAnalysis& analysis, SweepSummary& sum, std::o
   bool kept_out = false;
   for (const model::StoredFigure& f : fill.refused_figures) {
     if (f.unusable() == nullptr) continue;
-    out << (kept_out ? "; " : "") << f.window << ": " << f.column_words();
+    out << (kept_out ? "; " : "") << f.window << ": " << f.column_words() << " ("
+        << f.unusable()->sentence << ')';
     kept_out = true;
   }
   if (kept_out) ++sum.kept_out;
+  const std::vector<PageFault> shown =
+      kept_out_figures(analysis.book, p, fill.refused_figures,
+                       analysis.model.MetricFlag(model::kMetricDisplay) != 0);
+  if (!shown.empty()) ++sum.kept_out_shown;
+  for (const PageFault& f : shown) out << "; yet " << f.block << ' ' << f.cell << ' ' << f.what;
   out << '\t';
   if (round > 0) {
     const RepeatCheck repeat = check_repeats(analysis, fill.recalc);
@@ -93,17 +101,27 @@ void fill_columns(workbook::ProjectAnalysis& analysis, SweepSummary& sum, std::o
 
 SweepSummary run_done_sweep(const std::filesystem::path& program_folder,
                             const std::filesystem::path& project, std::ostream& out,
-                            const std::function<void(workbook::ProjectAnalysis&)>& prepare) {
+                            const std::function<void(workbook::ProjectAnalysis&)>& prepare,
+                            bool geo_columns) {
   workbook::ProjectAnalysis analysis(program_folder);
   if (prepare) prepare(analysis);
   model::ModelState& model = analysis.model;
-  const model::ProjectRec base = workbook::read_project_for_analysis(project);
+  model::ProjectRec base = workbook::read_project_for_analysis(project);
+  if (geo_columns) {
+    base.System1_Type = model::code_of(model::SystemType::GeoT);
+    base.System2_Type = model::code_of(model::SystemType::GeoA);
+    base.System3_Type = model::code_of(model::SystemType::GeoB);
+    for (const model::GeoRecordBlock* geo :
+         {&model::kGeoTRecord, &model::kGeoARecord, &model::kGeoBRecord})
+      geo->hw_generator.set(base, 1);
+  }
   analysis.title = project.filename().string();
   const std::vector<model::CityEntry> cities = model::read_city_file(model);
   SweepSummary sum;
   out << "id\tcity\thouse\tdisplay\tloads\tload passes\tgains\tannual heating\tfill passes\t"
          "cycle\tlast change\tGeo A heating cost\tGeo A cooling cost\tGeo A loop\t"
-         "Heat pump heating cost\tFurnace heating cost\twidest span\tunsettled\tkept out\t"
+         "Heat pump heating cost\tFurnace heating cost\tloop temperatures\twidest "
+         "span\tunsettled\tkept out\t"
          "asked for again (% off: restarted, from the cycle's states, finer limit)\n";
   for (const model::CityEntry& city : cities) {
     model::CityRec record;

@@ -18,12 +18,13 @@ namespace pellavan::wbdump {
 inline constexpr double kRepeatPercent = 0.5;
 
 struct SweepSummary {
-  int pairs = 0;          // city, house and display runs
-  int loads_refused = 0;  // load calculations that were not valid
-  int unsettled = 0;      // fills whose recalculation stopped at the pass cap
-  int cycled = 0;         // fills in which a circular group cycled and was settled at its mean
-  int warned = 0;         // fills with a compared figure the analysis could not settle on
-  int kept_out = 0;       // fills that kept a compared system out for results of no use
+  int pairs = 0;           // city, house and display runs
+  int loads_refused = 0;   // load calculations that were not valid
+  int unsettled = 0;       // fills whose recalculation stopped at the pass cap
+  int cycled = 0;          // fills in which a circular group cycled and was settled at its mean
+  int warned = 0;          // fills with a compared figure the analysis could not settle on
+  int kept_out = 0;        // fills that kept a compared system out for results of no use
+  int kept_out_shown = 0;  // of them, fills that show a figure of it (kept_out_check.h)
   // The largest deviation in % of a cycled fill's compared figure when it is asked for again
   // (repeat_check.h), and the fills beyond kRepeatPercent.
   double worst_repeat = 0.0;
@@ -39,9 +40,12 @@ struct SweepSummary {
 };
 
 // Prints one line per run to `out` and returns the counts. `prepare`, when set, is called on the
-// sweep's analysis before its first run: where its fills start, formulas put in.
+// sweep's analysis before its first run: where its fills start, formulas put in. With
+// `geo_columns` the three columns compare Geo T, Geo A and Geo B, each with its hot water
+// generator.
 SweepSummary run_done_sweep(const std::filesystem::path& program_folder,
                             const std::filesystem::path& project, std::ostream& out,
-                            const std::function<void(workbook::ProjectAnalysis&)>& prepare = {});
+                            const std::function<void(workbook::ProjectAnalysis&)>& prepare = {},
+                            bool geo_columns = false);
 
 }  // namespace pellavan::wbdump

@@ -25,9 +25,10 @@
 // group that went round a cycle on one beginning "cycle:"; the exit code is 1 when a project could
 // not be read or the results of any are unusable.
 //
-//   pellavan-wbdump [--data FOLDER] [--start ...] [--override ...] --sweep PROJECT.pvn
+//   pellavan-wbdump [--data FOLDER] [--start ...] [--override ...] --sweep [--geo] PROJECT.pvn
 //
-// runs the project's systems through the Done flow in every city of the climate table with three
+// runs the project's systems (with --geo: Geo T, Geo A and Geo B, each with its hot water
+// generator) through the Done flow in every city of the climate table with three
 // houses in both displays (see done_sweep.h), one line each; the exit code is 1 when a load
 // calculation was refused, a recalculation did not settle, a system was kept out for results of
 // no use (named in its line) or a figure of one that went round a cycle did not come back when
@@ -87,23 +88,24 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: pellavan-wbdump --template [--book report|loads] [--formula SHEET!CELL]\n"
-               "       pellavan-wbdump [--data FOLDER] [--metric] [--start template|lockout|other "
-               "PROJECT.pvn|calc FILE]\n"
-               "                       [--formula SHEET!CELL] [--override SHEET!RANGE FORMULA]\n"
-               "                       [--house small|large|project CITY [--save FILE.pvn]]\n"
-               "                       PROJECT.pvn [PROJECT.pvn ...]\n"
-               "       pellavan-wbdump [--data FOLDER] [--start lockout|other PROJECT.pvn]\n"
-               "                       [--override SHEET!RANGE FORMULA] --sweep PROJECT.pvn\n"
-               "       pellavan-wbdump [--data FOLDER] [--city ID ...] [--override SHEET!RANGE "
-               "FORMULA]\n"
-               "                       --pages PROJECT.pvn\n"
-               "       pellavan-wbdump [--data FOLDER] [--start other PROJECT.pvn]\n"
-               "                       [--override SHEET!RANGE FORMULA]\n"
-               "                       (--variants COUNT [--seed N] | --bores FROM TO STEP)\n"
-               "                       [--keep FOLDER]\n"
-               "                       PROJECT.pvn [PROJECT.pvn ...]\n"
-               "FOLDER is the program folder that holds Data (by default the build's).\n";
+  std::cerr
+      << "usage: pellavan-wbdump --template [--book report|loads] [--formula SHEET!CELL]\n"
+         "       pellavan-wbdump [--data FOLDER] [--metric] [--start template|lockout|other "
+         "PROJECT.pvn|calc FILE]\n"
+         "                       [--formula SHEET!CELL] [--override SHEET!RANGE FORMULA]\n"
+         "                       [--house small|large|project CITY [--save FILE.pvn]]\n"
+         "                       PROJECT.pvn [PROJECT.pvn ...]\n"
+         "       pellavan-wbdump [--data FOLDER] [--start lockout|other PROJECT.pvn]\n"
+         "                       [--override SHEET!RANGE FORMULA] --sweep [--geo] PROJECT.pvn\n"
+         "       pellavan-wbdump [--data FOLDER] [--city ID ...] [--override SHEET!RANGE "
+         "FORMULA]\n"
+         "                       --pages PROJECT.pvn\n"
+         "       pellavan-wbdump [--data FOLDER] [--start other PROJECT.pvn]\n"
+         "                       [--override SHEET!RANGE FORMULA]\n"
+         "                       (--variants COUNT [--seed N] | --bores FROM TO STEP)\n"
+         "                       [--keep FOLDER]\n"
+         "                       PROJECT.pvn [PROJECT.pvn ...]\n"
+         "FOLDER is the program folder that holds Data (by default the build's).\n";
   return 2;
 }
 
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
   bool from_template = false;
   bool metric = false;
   bool sweep = false;
+  bool geo_columns = false;
   bool pages = false;
   std::vector<model::Int16> cities;
   int variants = 0;
@@ -161,6 +164,8 @@ int main(int argc, char** argv) {
       metric = true;
     } else if (arg == "--sweep") {
       sweep = true;
+    } else if (arg == "--geo") {
+      geo_columns = true;
     } else if (arg == "--pages") {
       pages = true;
     } else if (arg == "--city" && has_value) {
@@ -212,6 +217,7 @@ int main(int argc, char** argv) {
   if (pages && (sweep || projects.size() != 1 || metric || !start.empty() || house != nullptr))
     return usage();
   if (!cities.empty() && !pages) return usage();
+  if (geo_columns && !sweep) return usage();
   if (from_template && !start.empty()) return usage();
   const bool settle_sweep = variants > 0 || bores[0] > 0;
   if (settle_sweep &&
@@ -283,11 +289,12 @@ int main(int argc, char** argv) {
     }
     if (sweep) {
       const wbdump::SweepSummary sum =
-          wbdump::run_done_sweep(program_folder, projects[0], std::cout, prepare);
+          wbdump::run_done_sweep(program_folder, projects[0], std::cout, prepare, geo_columns);
       std::cerr << sum.pairs << " runs: " << sum.loads_refused << " loads refused, "
                 << sum.unsettled << " unsettled, " << sum.cycled << " went round a cycle, "
                 << sum.warned << " carry a warning of a figure not settled on, " << sum.kept_out
-                << " keep a system out for results of no use; at most " << sum.most_load_passes
+                << " keep a system out for results of no use (" << sum.kept_out_shown
+                << " yet show a figure of it); at most " << sum.most_load_passes
                 << " load passes and " << sum.most_fill_passes
                 << " analysis passes; largest change in a last pass " << sum.largest_last_change
                 << "\n"

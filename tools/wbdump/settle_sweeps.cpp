@@ -10,6 +10,8 @@
 
 #include "model/project/project_file.h"
 #include "systems/stored_figures.h"
+#include "wbdump/kept_out_check.h"
+#include "wbdump/loop_states.h"
 #include "wbdump/variant_draw.h"
 #include "workbook/filler/unsettled_results.h"
 
@@ -27,7 +29,9 @@ struct Landing {
   int passes = 0;
   int round = 0;
   std::vector<workbook::ComparedFigure> figures;
-  std::vector<std::string> problems;  // of a run whose results are of no use
+  std::vector<std::string> problems;      // of a run whose results are of no use
+  std::vector<PageFault> kept_out_shown;  // figures of a system kept out that a page shows
+  std::string loops;                      // loop_states.h
 };
 
 // How far `b` lies from `a`, as a multiple of what counts as the same; infinite where they name
@@ -76,7 +80,7 @@ class SweepRunner {
           << (plain.usable || !plain.converged ? "" : " unusable")
           << (plain.named ? " short loop" : "") << '\t' << plain.round << '\t'
           << r.Result_GeoA_HeatingCost.to_double() << '\t' << r.Result_GeoA_CoolingCost.to_double()
-          << '\t' << r.Result_GeoA_SourceSize.to_double();
+          << '\t' << r.Result_GeoA_SourceSize.to_double() << '\t' << plain.loops;
       if (other_) {
         const Landing other = land(*other_, p, metric);
         counts.most_other_passes = std::max(counts.most_other_passes, other.passes);
@@ -89,6 +93,9 @@ class SweepRunner {
             << (same ? "" : " apart");
       }
       for (const std::string& problem : plain.problems) out << '\t' << problem;
+      for (const PageFault& f : plain.kept_out_shown)
+        out << "\tkept out, yet " << f.block << ' ' << f.cell << ' ' << f.what;
+      failed = failed || !plain.kept_out_shown.empty();
       out << '\n';
     }
     if (failed && !keep_.empty()) {
@@ -113,6 +120,7 @@ class SweepRunner {
       ++counts.unusable;
     }
     if (l.converged && l.capped) ++counts.capped;
+    if (!l.kept_out_shown.empty()) ++counts.kept_out_shown;
   }
 
   static Landing land(workbook::ProjectAnalysis& a, const model::ProjectRec& p, bool metric) {
@@ -129,6 +137,9 @@ class SweepRunner {
     l.named = !outcome.fill.short_loops.empty();
     l.passes = outcome.fill.passes;
     l.round = outcome.fill.recalc.cycle_round();
+    l.kept_out_shown =
+        kept_out_figures(a.book, a.model.ProjectRec, outcome.fill.refused_figures, metric);
+    l.loops = loop_states(a.book, a.model.ProjectRec);
     l.figures = workbook::compared_figures(workbook::FillContext(a.model, a.loads, a.book));
     return l;
   }
@@ -152,7 +163,8 @@ bool window_valid(model::ModelState& m, const Variant& v) {
 }
 
 void print_head(bool other, std::ostream& out) {
-  out << "run\tdisplay\tfill passes\tcycle\tGeo A heating cost\tGeo A cooling cost\tGeo A loop";
+  out << "run\tdisplay\tfill passes\tcycle\tGeo A heating cost\tGeo A cooling cost\tGeo A "
+         "loop\tloop temperatures";
   if (other) out << "\tother start's passes\tapart (1 = the most that counts as the same)";
   out << '\n';
 }
@@ -204,7 +216,8 @@ void print_counts(const SettleCounts& c, std::ostream& err) {
       << c.unsettled << " unsettled, " << c.named << " naming a loop given too short, "
       << c.unusable << " unusable for other reasons, " << c.capped
       << " stopped at the pass cap with only figures not compared moving, " << c.cycled
-      << " went round a cycle, " << c.apart
+      << " went round a cycle, " << c.kept_out_shown
+      << " keeping a system out yet showing a figure of it, " << c.apart
       << " usable that landed elsewhere from the other start (" << c.apart_unusable
       << " of no use); at most " << c.most_passes << " passes (" << c.most_other_passes
       << " from the other start)\n";

@@ -35,14 +35,17 @@ struct SettleCounts {
   int unusable = 0;
   int capped = 0;          // stopped at the pass cap, only figures not compared still moving
   int cycled = 0;          // a circular group went round a cycle and was settled at its mean
+  int kept_out_shown = 0;  // a system kept out, yet a figure of it on a page (kept_out_check.h)
   int apart = 0;           // usable, and the other start landed elsewhere
   int apart_unusable = 0;  // of no use, and the other start landed elsewhere
   int most_passes = 0;     // of the fills from the template's state
   int most_other_passes = 0;
 
   // Every run's loads accepted, every run settled or naming its loop given too short, every usable
-  // one landing where the other start lands.
-  [[nodiscard]] bool sound() const { return loads_refused == 0 && unsettled == 0 && apart == 0; }
+  // one landing where the other start lands, no figure of a system kept out shown.
+  [[nodiscard]] bool sound() const {
+    return loads_refused == 0 && unsettled == 0 && apart == 0 && kept_out_shown == 0;
+  }
 };
 
 // Readies an analysis before its first run: the formulas put in, the check of the stored figures,

@@ -34,25 +34,30 @@ struct BinColumns {
   std::string_view power;     // electricity while running, kW
   std::string_view powers;    // the power's bin cells, where a finding points
   model::Text<40> model::ProjectRec::*unit;
+  std::string_view unit_cell;  // where the sheet holds its unit's name; "" where it holds none
 };
 
 constexpr BinColumns kBinColumns[] = {
     {model::SystemType::GeoA, model::kGeoA.input_sheet, "N", "BB", "BC", "BH", "BE", "W", "AC",
-     "AC11:AC40", &model::ProjectRec::GeoA_UnitName},
+     "AC11:AC40", &model::ProjectRec::GeoA_UnitName, ""},
     {model::SystemType::GeoB, model::kGeoB.input_sheet, "N", "BB", "BC", "BH", "BE", "W", "AC",
-     "AC11:AC40", &model::ProjectRec::GeoB_UnitName},
+     "AC11:AC40", &model::ProjectRec::GeoB_UnitName, ""},
     {model::SystemType::GeoT, model::kGeoT.input_sheet, "V", "CP", "CQ", "AG", "CS", "Z", "BA",
-     "BA11:BA40", &model::ProjectRec::GeoT_UnitName},
+     "BA11:BA40", &model::ProjectRec::GeoT_UnitName, "J5"},
 };
 
 double at(const sheet::Book& book, int sheet, std::string_view column, int row) {
   return number_at(book, sheet, std::string(column) + std::to_string(row));
 }
 
-// The unit as the project names it.
-std::string unit_name(const model::ProjectRec& project, const BinColumns& c) {
+// The unit as the project names it; where it names none (a Geo T with no unit chosen runs on the
+// record its sheet holds), as the sheet does.
+std::string unit_name(const sheet::Book& book, const model::ProjectRec& project,
+                      const BinColumns& c) {
   std::string name = model::shown_text(project.*c.unit);
   std::erase(name, '\0');
+  if (name.empty() && !c.unit_cell.empty())
+    name = book.cell_text(summary_pos(c.sheet, c.unit_cell));
   return name;
 }
 
@@ -108,8 +113,8 @@ std::vector<RangeProblem> heating_beyond_carnot(const FillContext& ctx) {
                      .figure = worst.cop,
                      .low = 0,
                      .high = carnot_heating_cop(worst.source),
-                     .words = "unit \"" + unit_name(ctx.model.ProjectRec, c) + "\" gives " + cop +
-                              " in the " + model::format_fixed(worst.bin, 0, true) +
+                     .words = "unit \"" + unit_name(book, ctx.model.ProjectRec, c) + "\" gives " +
+                              cop + " in the " + model::format_fixed(worst.bin, 0, true) +
                               " Deg F bin from a " + model::format_fixed(worst.source, 1, true) +
                               " Deg F source, beyond the Carnot limit of " +
                               model::format_fixed(carnot_heating_cop(worst.source), 1, true) +
