@@ -13,7 +13,15 @@ namespace pellavan::workbook {
 
 namespace {
 
-std::string degrees(double value) { return model::format_fixed(value, 0, true) + " Deg F"; }
+std::string degrees(double value, int decimals = 0) {
+  return model::format_fixed(value, decimals, true) + " Deg F";
+}
+
+// A figure beyond the fluid's range, to a tenth where whole degrees would round it onto the bound.
+std::string degrees_beyond(double value) {
+  const double whole = std::round(value);
+  return degrees(value, whole == kLoopFluidLow || whole == kLoopFluidHigh ? 1 : 0);
+}
 
 struct SourceCell {
   int offset;  // rows below "Max Source-Cooling:"
@@ -69,9 +77,9 @@ std::string fault(const sheet::Book& book, const SummarySheet& summary, SourceCe
     const double t = value(c);
     if (!std::isnan(t) && (t < kLoopFluidLow || t > kLoopFluidHigh)) {
       at = c;
-      return std::string(c.label) + " " + degrees(t) + " lies beyond what water and antifreeze " +
-             "in a ground loop can be (" + degrees(kLoopFluidLow) + " to " +
-             degrees(kLoopFluidHigh) + ")";
+      return std::string(c.label) + " " + degrees_beyond(t) +
+             " lies beyond what water and antifreeze " + "in a ground loop can be (" +
+             degrees(kLoopFluidLow) + " to " + degrees(kLoopFluidHigh) + ")";
     }
   }
   const double max = value(kMaxCooling);
