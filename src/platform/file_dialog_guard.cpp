@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <memory>
 #include <QShortcut>
 #include <string>
 
@@ -68,10 +69,21 @@ void trash_selected(QFileDialog& dialog, const QAbstractItemView& list) {
     moved = true;
   }
   if (!moved) return;
-  // What went to the trash is chosen no more, and no row is current: as a moved row leaves the
-  // list, the toolkit would choose the next and put its name, another job's, into the box.
-  list.selectionModel()->clear();
-  if (box != nullptr) box->setText(name);
+  // What went to the trash is chosen no more, and no row is current. A view given the focus back
+  // before the model sees the row go makes the first row current; as that row leaves the list,
+  // the view chooses the next and the toolkit puts its name, another job's, into the box: so the
+  // box takes back its name once more when the rows have gone.
+  const auto keep_name = [view = &list, box, name] {
+    view->selectionModel()->clear();
+    if (box != nullptr) box->setText(name);
+  };
+  keep_name();
+  const auto once = std::make_shared<QMetaObject::Connection>();
+  *once =
+      QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &dialog, [once, keep_name] {
+        QObject::disconnect(*once);
+        keep_name();
+      });
 }
 
 // Turns the dialog's delete action and Delete keys to the trash. False when the dialog is not

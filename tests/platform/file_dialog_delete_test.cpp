@@ -151,6 +151,11 @@ TEST(FileDialogDeleteTest, TheNameBoxKeepsItsNameAfterADelete) {
         "Jobs2025", boxes,
         [&kept](QFileDialog& chooser) {
           auto* list = chooser.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+          // the window manager gives the focus back to the detail view once the box has gone,
+          // before the model sees the folder go
+          QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+          QApplication::sendEvent(chooser.findChild<QAbstractItemView*>(QStringLiteral("treeView")),
+                                  &back);
           QTRY_VERIFY_WITH_TIMEOUT(list->model()
                                            ->index(0, 0, list->rootIndex())
                                            .data(QFileSystemModel::FileNameRole)

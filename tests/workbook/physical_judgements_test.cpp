@@ -97,25 +97,37 @@ TEST_F(PhysicalJudgementsTest, AJobIsCostedOrItsSystemKeptOutByThePhysicsItBreak
        "Geo T unit \"JN 1860 Varistep\" gives"},
   };
   ProjectAnalysis a(model.program_folder);
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
+  const auto run = [&](const Row& row) {
     model::ProjectRec p = read_project_for_analysis(pellavan::testing::set_project_file("sample"));
     p.System1_Type = model::code_of(row.system);
     p.System2_Type = p.System3_Type = 0;
     p.Loads_CityId = row.city;
     model::CityRec city;
-    ASSERT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder,
+    EXPECT_TRUE(model::find_catalogue_record(model.data_files, model.program_folder,
                                              model::kCityFile, p.Loads_CityId, city));
     wbdump::set_house(p, row.house, city);
     row.change(p);
     a.model.ProjectRec = p;
-    const AnalysisOutcome outcome = a.run();
+    return a.run();
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const AnalysisOutcome outcome = run(row);
     if (*row.problem == '\0') {
       EXPECT_TRUE(outcome.usable()) << ::testing::PrintToString(outcome.problems());
     } else {
       EXPECT_FALSE(outcome.usable());
       EXPECT_THAT(outcome.problems(), ::testing::Contains(::testing::ContainsRegex(row.problem)));
     }
+  }
+  // the metric display's words give the temperatures in its unit
+  a.model.MetricFlag(model::kMetricDisplay) = -1;
+  for (const Row& row : rows) {
+    if (*row.problem == '\0') continue;
+    SCOPED_TRACE(std::string(row.name) + ", metric");
+    const AnalysisOutcome outcome = run(row);
+    EXPECT_THAT(outcome.problems(), ::testing::Contains(::testing::HasSubstr(" Deg C")));
+    EXPECT_THAT(outcome.problems(), ::testing::Each(::testing::Not(::testing::HasSubstr("Deg F"))));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "model/records/project_rec.h"
 #include "model/text/cp1252.h"
 #include "model/units/number_text.h"
+#include "workbook/filler/degree_words.h"
 #include "workbook/filler/summary_sheets.h"
 
 namespace pellavan::workbook {
@@ -96,6 +97,7 @@ Beyond furthest_beyond(const sheet::Book& book, const BinColumns& c) {
 std::vector<RangeProblem> heating_beyond_carnot(const FillContext& ctx) {
   std::vector<RangeProblem> found;
   const sheet::Book& book = ctx.ReportWorkbook.book();
+  const model::MetricFlags& units = ctx.model.MetricFlag;
   for (const BinColumns& c : kBinColumns) {
     if (!ctx.analyses(c.system)) continue;
     const Beyond worst = furthest_beyond(book, c);
@@ -103,23 +105,22 @@ std::vector<RangeProblem> heating_beyond_carnot(const FillContext& ctx) {
     const std::string cop = std::isinf(worst.cop)
                                 ? "heat on no power"
                                 : "a COP of " + model::format_fixed(worst.cop, 1, true);
-    found.push_back(
-        RangeProblem{.system = c.system,
-                     .sheet = book.sheet(c.sheet - 1).name(),
-                     .cell = c.powers,
-                     .quantity = "heating COP",
-                     .text = model::format_fixed(worst.cop, 2, true),
-                     .per = "",
-                     .figure = worst.cop,
-                     .low = 0,
-                     .high = carnot_heating_cop(worst.source),
-                     .words = "unit \"" + unit_name(book, ctx.model.ProjectRec, c) + "\" gives " +
-                              cop + " in the " + model::format_fixed(worst.bin, 0, true) +
-                              " Deg F bin from a " + model::format_fixed(worst.source, 1, true) +
-                              " Deg F source, beyond the Carnot limit of " +
-                              model::format_fixed(carnot_heating_cop(worst.source), 1, true) +
-                              " for a " + model::format_fixed(kHeatingSupply, 0, true) +
-                              " Deg F supply: the unit's equations do not hold there"});
+    found.push_back(RangeProblem{
+        .system = c.system,
+        .sheet = book.sheet(c.sheet - 1).name(),
+        .cell = c.powers,
+        .quantity = "heating COP",
+        .text = model::format_fixed(worst.cop, 2, true),
+        .per = "",
+        .figure = worst.cop,
+        .low = 0,
+        .high = carnot_heating_cop(worst.source),
+        .words = "unit \"" + unit_name(book, ctx.model.ProjectRec, c) + "\" gives " + cop +
+                 " in the " + degree_words(worst.bin, 0, units) + " bin from a " +
+                 degree_words(worst.source, 1, units) + " source, beyond the Carnot limit of " +
+                 model::format_fixed(carnot_heating_cop(worst.source), 1, true) + " for a " +
+                 degree_words(kHeatingSupply, 0, units) +
+                 " supply: the unit's equations do not hold there"});
   }
   return found;
 }

@@ -6,22 +6,12 @@
 #include <string_view>
 
 #include "model/project/system_type.h"
-#include "model/units/number_text.h"
+#include "workbook/filler/degree_words.h"
 #include "workbook/filler/summary_sheets.h"
 
 namespace pellavan::workbook {
 
 namespace {
-
-std::string degrees(double value, int decimals = 0) {
-  return model::format_fixed(value, decimals, true) + " Deg F";
-}
-
-// A figure beyond the fluid's range, to a tenth where whole degrees would round it onto the bound.
-std::string degrees_beyond(double value) {
-  const double whole = std::round(value);
-  return degrees(value, whole == kLoopFluidLow || whole == kLoopFluidHigh ? 1 : 0);
-}
 
 struct SourceCell {
   int offset;  // rows below "Max Source-Cooling:"
@@ -68,7 +58,20 @@ double generator_take(const sheet::Book& book, const SummarySheet& summary) {
 }
 
 // The first thing wrong with the system's source temperatures, or "".
-std::string fault(const sheet::Book& book, const SummarySheet& summary, SourceCell& at) {
+std::string fault(const sheet::Book& book, const SummarySheet& summary,
+                  const model::MetricFlags& units, SourceCell& at) {
+  const auto degrees = [&](double fahrenheit) { return degree_words(fahrenheit, 0, units); };
+  // A figure beyond the fluid's range, to as many decimals as keep it off the bounds' words.
+  const auto degrees_beyond = [&](double fahrenheit) {
+    std::string text;
+    for (int decimals = 0; decimals <= 2; ++decimals) {
+      text = degree_words(fahrenheit, decimals, units);
+      if (text != degree_words(kLoopFluidLow, decimals, units) &&
+          text != degree_words(kLoopFluidHigh, decimals, units))
+        break;
+    }
+    return text;
+  };
   const auto value = [&](const SourceCell& c) {
     return number_at(book, summary.sheet, cell_of(summary, c));
   };
@@ -107,7 +110,7 @@ std::vector<RangeProblem> impossible_loop_temperatures(const FillContext& ctx) {
   for (const SummarySheet& summary : kSummarySheets) {
     if (summary.source_row == 0 || !ctx.analyses(summary.system)) continue;
     SourceCell at = kMaxCooling;
-    std::string words = fault(book, summary, at);
+    std::string words = fault(book, summary, ctx.model.MetricFlag, at);
     if (words.empty()) continue;
     const sheet::CellPos pos = summary_pos(summary.sheet, cell_of(summary, at));
     found.push_back(RangeProblem{.system = summary.system,
