@@ -35,6 +35,22 @@ TEST_F(PhysicalJudgementsTest, AJobIsCostedOrItsSystemKeptOutByThePhysicsItBreak
       "ground "
       "loop can be|no ground loop can be in that state)";
   const Row rows[] = {
+      // the auto-sized trench starts short: the first passes take the coldest bins' loop below
+      // where the unit's heating line gives any capacity, a state that must not hold
+      {"a large heating-heavy building in Lincoln on an auto-sized trench",
+       204,
+       {"heating-heavy", 756553, 126707, 4},
+       SystemType::GeoA,
+       [](model::ProjectRec& p) {
+         p.GeoA_Tons = model::Currency::from_double(9.9);
+         p.GeoA_UnitId = 12;  // RKC Commercial (per ton)
+         p.GeoA_HydronicMode = p.GeoA_Tandem = 0;
+         p.GeoA_LoopId = 1;  // Horz 1 Pipe - 1.25"
+         p.GeoA_SoilId = 14;
+         p.GeoA_AutoSize = 1;
+         p.GeoA_Depth = model::Currency::from_double(8);
+       },
+       ""},
       {"a Florida tandem with both generators",
        34,
        {"cooled", 36000, 91000, 3},
