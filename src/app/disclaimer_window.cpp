@@ -1,7 +1,11 @@
 #include "app/disclaimer_window.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPushButton>
+#include <span>
 
+#include "model/saving/replacing_write.h"
 #include "platform/picture_box.h"
 #include "platform/program_end.h"
 #include "platform/window_placement.h"
@@ -128,7 +132,16 @@ void DisclaimerWindow::Make_LogoPicture() {
   const QRgb background = form()[Picture1]->palette().color(QPalette::Window).rgb();
   const QImage made = platform::with_colour_replaced(logo, qRgb(255, 255, 255), background);
   form()[Picture2]->set_picture(made);
-  made.save(state_.data_path(program_state::kLogoPictureFile), "BMP");
+  // Written as every file of the program is: whole or not at all.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!made.save(&buffer, "BMP")) return;
+  const QString path = state_.data_path(program_state::kLogoPictureFile);
+  (void)model::write_file_replacing(
+      QFile::encodeName(path).toStdString(),
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                static_cast<std::size_t>(bytes.size())));
 }
 
 void DisclaimerWindow::Command1_Click() { accept(); }

@@ -9,7 +9,6 @@
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <memory>
 #include <QShortcut>
 #include <string>
 
@@ -57,8 +56,8 @@ void trash_selected(QFileDialog& dialog, const QAbstractItemView& list) {
   for (const QModelIndex& row : list.selectionModel()->selectedRows())
     if (row != list.rootIndex()) paths.append(row.data(QFileSystemModel::FilePathRole).toString());
   bool moved = false;
+  const TrashUser user = desktop_trash_user();
   for (const QString& path : paths) {
-    const TrashUser user = desktop_trash_user();
     if (!said_why_kept(&dialog, path, kept_from_trash(native(path), user))) break;
     const MessageResult answer =
         message_box(&dialog, {trash_question(path), kAppTitle, MessageIcon::Exclamation,
@@ -78,12 +77,8 @@ void trash_selected(QFileDialog& dialog, const QAbstractItemView& list) {
     if (box != nullptr) box->setText(name);
   };
   keep_name();
-  const auto once = std::make_shared<QMetaObject::Connection>();
-  *once =
-      QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &dialog, [once, keep_name] {
-        QObject::disconnect(*once);
-        keep_name();
-      });
+  QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &dialog, keep_name,
+                   Qt::SingleShotConnection);
 }
 
 // Turns the dialog's delete action and Delete keys to the trash. False when the dialog is not

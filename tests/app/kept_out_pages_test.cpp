@@ -17,6 +17,7 @@
 #include "model/catalogue/catalogue_files.h"
 #include "model/project/system_kinds.h"
 #include "platform/message_box.h"
+#include "platform/recorded_messages.h"
 #include "platform/window_test_support.h"
 #include "poppler_tools.h"
 #include "program_state/analysis_session.h"
@@ -40,10 +41,7 @@ class KeptOutPagesTest : public pellavan::testing::SampleDataTest {
  protected:
   void SetUp() override {
     SampleDataTest::SetUp();
-    previous_ = platform::set_message_hook([this](const platform::MessageRequest& r) {
-      messages.push_back(r.text.toStdString());
-      return platform::MessageResult::Ok;
-    });
+    previous_ = platform::set_message_hook(platform::testing::recording_messages(messages));
     state = std::make_unique<program_state::AppState>(model.program_folder);
     register_windows(*state);
   }

@@ -27,6 +27,7 @@
 #include "platform/designed_window.h"
 #include "platform/list_pick.h"
 #include "platform/message_box.h"
+#include "platform/recorded_messages.h"
 #include "platform/modal.h"
 #include "platform/window_test_support.h"
 #include "program_state/analysis_session.h"
@@ -181,11 +182,11 @@ class WindowCheckAgreementTest : public pellavan::testing::SampleDataTest {
  protected:
   void SetUp() override {
     SampleDataTest::SetUp();
-    previous_message_ = platform::set_message_hook([this](const platform::MessageRequest& r) {
-      messages.push_back(r.text.toStdString());
-      return r.buttons == platform::MessageButtons::YesNo ? platform::MessageResult::No
-                                                          : platform::MessageResult::Ok;
-    });
+    previous_message_ = platform::set_message_hook(
+        platform::testing::recording_messages(messages, [](const platform::MessageRequest& r) {
+          return r.buttons == platform::MessageButtons::YesNo ? platform::MessageResult::No
+                                                              : platform::MessageResult::Ok;
+        }));
     previous_modal_ = platform::set_modal_hook([](QDialog&) { return 0; });
     state = std::make_unique<program_state::AppState>(model.program_folder);
     state->LogoFile = QStringLiteral("GeoLogo.bmp");

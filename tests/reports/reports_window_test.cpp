@@ -30,6 +30,7 @@
 #include "platform/file_dialog_clicks.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
+#include "platform/recorded_messages.h"
 #include "platform/toolkit_dialog_guard.h"
 #include "platform/twips.h"
 #include "platform/window_test_support.h"
@@ -47,10 +48,7 @@ class ReportsWindowTest : public ::testing::Test {
   ReportsWindowTest() {
     control.hold_book(workbook::load_report_template());
     model::set_standard_zoom(model.ProjectRec);
-    previous_ = platform::set_message_hook([this](const platform::MessageRequest& r) {
-      messages.push_back(r.text.toStdString());
-      return platform::MessageResult::Ok;
-    });
+    previous_ = platform::set_message_hook(platform::testing::recording_messages(messages));
   }
   ~ReportsWindowTest() override { platform::set_message_hook(previous_); }
 

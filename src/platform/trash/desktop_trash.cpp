@@ -74,23 +74,27 @@ fs::path folder_of(const fs::path& item, TrashFailure& failure) {
   return folder;
 }
 
-}  // namespace
-
-TrashFailure kept_from_trash(const fs::path& item, const TrashUser& user) {
-  TrashFailure failure;
-  const fs::path folder = folder_of(item, failure);
-  if (failure) return failure;
+// Refuses an item of `folder` (one without links) when that lies inside a trash.
+TrashFailure kept_in(const fs::path& folder, const TrashUser& user) {
   if (fs::path trash = trash_holding(folder, user); !trash.empty())
     return trash_failure(Reason::kInTrash, {}, std::move(trash));
   return {};
 }
 
+}  // namespace
+
+TrashFailure kept_from_trash(const fs::path& item, const TrashUser& user) {
+  TrashFailure failure;
+  const fs::path folder = folder_of(item, failure);
+  return failure ? failure : kept_in(folder, user);
+}
+
 TrashFailure move_to_trash(const fs::path& item, const TrashUser& user) {
-  if (TrashFailure kept = kept_from_trash(item, user)) return kept;
   const fs::path name = item.filename();
   TrashFailure failure;
   const fs::path folder = folder_of(item, failure);
   if (failure) return failure;
+  if (TrashFailure kept = kept_in(folder, user)) return kept;
   const OpenFile folder_fd = open_folder(folder);
   struct stat st {};
   if (!folder_fd || ::fstatat(folder_fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)

@@ -13,6 +13,7 @@
 #include "platform/designed_form.h"
 #include "platform/list_pick.h"
 #include "platform/message_box.h"
+#include "platform/recorded_messages.h"
 #include "platform/modal.h"
 #include "systems/geo/geo_window.h"
 #include "tools/sample_data_fixture.h"
@@ -27,11 +28,11 @@ class GeoWindowTest : public pellavan::testing::SampleDataTest {
  protected:
   void SetUp() override {
     SampleDataTest::SetUp();
-    previous_message_ = platform::set_message_hook([this](const platform::MessageRequest& r) {
-      messages.push_back(r.text.toStdString());
-      if (on_message) on_message();
-      return platform::MessageResult::Ok;
-    });
+    previous_message_ = platform::set_message_hook(
+        platform::testing::recording_messages(messages, [this](const platform::MessageRequest&) {
+          if (on_message) on_message();
+          return platform::MessageResult::Ok;
+        }));
     previous_modal_ = platform::set_modal_hook([this](QDialog& w) {
       modal_shown.push_back(w.objectName().toStdString());
       return 0;
