@@ -8,6 +8,7 @@
 
 #include "filler_fixture.h"
 #include "sheet/formula/parser.h"
+#include "workbook/filler/degree_words.h"
 #include "workbook/filler/fill_steps.h"
 #include "workbook/report_sheets.h"
 
@@ -142,6 +143,30 @@ TEST_F(ReportTextsTest, ThePagesShowTheTextsAsEntered) {
   }
   // The first note line keeps its leading zeros too.
   EXPECT_EQ(text(kPrsSheet, "C44").substr(0, 4), "0042");
+}
+
+// A temperature in the notes under the pages: a loop state gone off the rails stays readable.
+TEST(DegreeWordsTest, ATemperatureIsWrittenInTheDisplaysUnitToAReadableLength) {
+  struct Row {
+    const char* name;
+    double fahrenheit;
+    int decimals;
+    bool metric;
+    const char* words;
+  };
+  const Row rows[] = {
+      {"a loop beyond boiling", 212.1, 1, false, "212.1 Deg F"},
+      {"the same in the metric display", 212.1, 2, true, "100.06 Deg C"},
+      {"a loop far below freezing", -3237, 0, false, "-3237 Deg F"},
+      {"a loop whose figures ran away", 3.2287940117166e36, 0, false, "3.22879e+36 Deg F"},
+      {"the same in the metric display", 3.2287940117166e36, 0, true, "1.79377e+36 Deg C"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    model::MetricFlags flags{};
+    if (row.metric) flags(model::kMetricDisplay) = -1;
+    EXPECT_EQ(degree_words(row.fahrenheit, row.decimals, flags), row.words);
+  }
 }
 
 }  // namespace
