@@ -567,5 +567,21 @@ TEST_F(AnalysisRunTest, ALoopTooShortForItsBuildingIsNamedWithTheLengthToGive) {
   }
 }
 
+// A system the fill wrote from a record it could not find is told by that record; the loop it was
+// given is what the workbook holds, not one sized for a try.
+TEST_F(AnalysisRunTest, AGivenLoopOnAMissingRecordStaysAsGiven) {
+  model::ProjectRec p = read_project_for_analysis(pellavan::testing::set_project_file("sample"));
+  p.System1_Type = p.System3_Type = 0;
+  p.System2_Type = model::code_of(model::SystemType::GeoB);
+  ASSERT_TRUE(wbdump::set_short_loop_house(p, model));
+  p.GeoB_BoreLength = 400;
+  p.GeoB_WaterHeaterId = 999;
+  ProjectAnalysis a(model.program_folder);
+  a.model.ProjectRec = p;
+  const AnalysisOutcome outcome = a.run();
+  EXPECT_THAT(outcome.problems(), ::testing::Contains(::testing::HasSubstr("no record 999")));
+  EXPECT_EQ(number_at(a.book, model::kGeoB.summary_sheet, "E26"), 400);
+}
+
 }  // namespace
 }  // namespace pellavan::workbook

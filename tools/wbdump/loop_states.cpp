@@ -12,10 +12,8 @@ namespace pellavan::wbdump {
 std::string loop_states(const sheet::Book& book, const model::ProjectRec& p) {
   std::string line;
   for (const workbook::SummarySheet& s : workbook::kSummarySheets) {
-    const model::Int16 code = model::code_of(s.system);
-    const bool compared =
-        p.System1_Type == code || p.System2_Type == code || p.System3_Type == code;
-    if (s.source_row == 0 || !compared || workbook::open_well(book, s)) continue;
+    if (s.source_row == 0 || !model::compared(p, s.system) || workbook::open_well(book, s))
+      continue;
     if (!line.empty()) line += ", ";
     line += model::system_kind(s.system).title;
     for (int row = s.source_row; row < s.source_row + 4; ++row) {

@@ -104,6 +104,8 @@ struct FillContext {
   // Whether the fill analyses a system: the project compares it, and it rests on nothing kept
   // out. Only such a system's results are judged.
   [[nodiscard]] bool analyses(model::SystemType type) const;
+  // Whether this fill wrote the system's sheet from a record it does not name.
+  [[nodiscard]] bool stands_in(model::SystemType type) const;
 };
 
 }  // namespace pellavan::workbook

@@ -51,12 +51,13 @@ FillOutcome Fill_ReportWorkbook(FillContext& ctx) {
   FillOutcome outcome = fill_once(ctx);
   if (outcome.usable() || !outcome.filled) return outcome;
   std::vector<ShortLoop> doubtful = doubtful_loops(ctx, outcome);
+  const bool sized = !doubtful.empty();
   std::vector<ShortLoop> short_loops;
-  if (!doubtful.empty()) short_loops = size_loops(ctx, std::move(doubtful), fill_once);
+  if (sized) short_loops = size_loops(ctx, std::move(doubtful), fill_once);
   ctx.unusable = unusable_systems(ctx, outcome, short_loops);
-  if (ctx.unusable.empty() && short_loops.empty()) return outcome;
-  // Once more with the systems of no use kept out (the workbook may hold the sized loops' fill):
-  // the others give what they gave.
+  if (ctx.unusable.empty() && !sized) return outcome;
+  // Once more with the systems of no use kept out, and the project's own loops where the workbook
+  // holds the sized loops' fill: the others give what they gave.
   std::vector<model::SystemType> moving = std::move(outcome.moving);
   outcome = fill_once(ctx);
   outcome.short_loops = std::move(short_loops);

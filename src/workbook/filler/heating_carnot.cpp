@@ -67,6 +67,7 @@ struct Beyond {
   int row = 0;
   double ratio = 0;  // COP over its Carnot limit; infinite on no power
   double cop = 0;
+  double limit = 0;  // the Carnot COP from its source
   double source = 0;
   double bin = 0;
 };
@@ -87,7 +88,7 @@ Beyond furthest_beyond(const sheet::Book& book, const BinColumns& c) {
         power > 0 ? capacity / (power * kBtuPerKwh) : std::numeric_limits<double>::infinity();
     const double ratio = cop / limit;
     if (ratio > 1 && ratio > worst.ratio)
-      worst = {row, ratio, cop, source, at(book, c.sheet, c.bin, row)};
+      worst = {row, ratio, cop, limit, source, at(book, c.sheet, c.bin, row)};
   }
   return worst;
 }
@@ -114,11 +115,11 @@ std::vector<RangeProblem> heating_beyond_carnot(const FillContext& ctx) {
         .per = "",
         .figure = worst.cop,
         .low = 0,
-        .high = carnot_heating_cop(worst.source),
+        .high = worst.limit,
         .words = "unit \"" + unit_name(book, ctx.model.ProjectRec, c) + "\" gives " + cop +
                  " in the " + degree_words(worst.bin, 0, units) + " bin from a " +
                  degree_words(worst.source, 1, units) + " source, beyond the Carnot limit of " +
-                 model::format_fixed(carnot_heating_cop(worst.source), 1, true) + " for a " +
+                 model::format_fixed(worst.limit, 1, true) + " for a " +
                  degree_words(kHeatingSupply, 0, units) +
                  " supply: the unit's equations do not hold there"});
   }

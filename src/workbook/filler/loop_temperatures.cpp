@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,9 +58,15 @@ double generator_take(const sheet::Book& book, const SummarySheet& summary) {
   return 0;
 }
 
-// The first thing wrong with the system's source temperatures, or "".
-std::string fault(const sheet::Book& book, const SummarySheet& summary,
-                  const model::MetricFlags& units, SourceCell& at) {
+// The first thing wrong with a system's source temperatures: the cell, its figure and the words.
+struct Fault {
+  SourceCell at;
+  double figure;
+  std::string words;
+};
+
+std::optional<Fault> fault(const sheet::Book& book, const SummarySheet& summary,
+                           const model::MetricFlags& units) {
   const auto degrees = [&](double fahrenheit) { return degree_words(fahrenheit, 0, units); };
   // A figure beyond the fluid's range, to as many decimals as keep it off the bounds' words.
   const auto degrees_beyond = [&](double fahrenheit) {
@@ -78,28 +85,27 @@ std::string fault(const sheet::Book& book, const SummarySheet& summary,
   // A cell without a number (an average over no hours) is judged by the result checks.
   for (const SourceCell& c : {kMaxCooling, kAvgCooling, kAvgHeating, kMinHeating}) {
     const double t = value(c);
-    if (!std::isnan(t) && (t < kLoopFluidLow || t > kLoopFluidHigh)) {
-      at = c;
-      return std::string(c.label) + " " + degrees_beyond(t) +
-             " lies beyond what water and antifreeze " + "in a ground loop can be (" +
-             degrees(kLoopFluidLow) + " to " + degrees(kLoopFluidHigh) + ")";
-    }
+    if (!std::isnan(t) && (t < kLoopFluidLow || t > kLoopFluidHigh))
+      return Fault{c, t,
+                   std::string(c.label) + " " + degrees_beyond(t) +
+                       " lies beyond what water and antifreeze " + "in a ground loop can be (" +
+                       degrees(kLoopFluidLow) + " to " + degrees(kLoopFluidHigh) + ")"};
   }
   const double max = value(kMaxCooling);
   const double avg_cooling = value(kAvgCooling);
-  if (max < avg_cooling - kMaxBelowAverage - generator_take(book, summary)) {
-    at = kMaxCooling;
-    return std::string(kMaxCooling.label) + " " + degrees(max) + " lies far below its average of " +
-           degrees(avg_cooling) + ": no ground loop can be in that state";
-  }
+  if (max < avg_cooling - kMaxBelowAverage - generator_take(book, summary))
+    return Fault{kMaxCooling, max,
+                 std::string(kMaxCooling.label) + " " + degrees(max) +
+                     " lies far below its average of " + degrees(avg_cooling) +
+                     ": no ground loop can be in that state"};
   const double min = value(kMinHeating);
   const double avg_heating = value(kAvgHeating);
-  if (min > avg_heating + kMinAboveAverage) {
-    at = kMinHeating;
-    return std::string(kMinHeating.label) + " " + degrees(min) + " lies far above its average of " +
-           degrees(avg_heating) + ": no ground loop can be in that state";
-  }
-  return "";
+  if (min > avg_heating + kMinAboveAverage)
+    return Fault{kMinHeating, min,
+                 std::string(kMinHeating.label) + " " + degrees(min) +
+                     " lies far above its average of " + degrees(avg_heating) +
+                     ": no ground loop can be in that state"};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -109,20 +115,20 @@ std::vector<RangeProblem> impossible_loop_temperatures(const FillContext& ctx) {
   const sheet::Book& book = ctx.ReportWorkbook.book();
   for (const SummarySheet& summary : kSummarySheets) {
     if (summary.source_row == 0 || !ctx.analyses(summary.system)) continue;
-    SourceCell at = kMaxCooling;
-    std::string words = fault(book, summary, ctx.model.MetricFlag, at);
-    if (words.empty()) continue;
-    const sheet::CellPos pos = summary_pos(summary.sheet, cell_of(summary, at));
+    std::optional<Fault> f = fault(book, summary, ctx.model.MetricFlag);
+    if (!f) continue;
+    const std::string_view cell = cell_of(summary, f->at);
+    const sheet::CellPos pos = summary_pos(summary.sheet, cell);
     found.push_back(RangeProblem{.system = summary.system,
                                  .sheet = book.sheet(pos.sheet).name(),
-                                 .cell = cell_of(summary, at),
-                                 .quantity = at.label,
+                                 .cell = cell,
+                                 .quantity = f->at.label,
                                  .text = book.cell_text(pos),
                                  .per = "",
-                                 .figure = number_at(book, summary.sheet, cell_of(summary, at)),
+                                 .figure = f->figure,
                                  .low = kLoopFluidLow,
                                  .high = kLoopFluidHigh,
-                                 .words = std::move(words)});
+                                 .words = std::move(f->words)});
   }
   return found;
 }

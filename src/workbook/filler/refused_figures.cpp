@@ -1,5 +1,6 @@
 #include "workbook/filler/refused_figures.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/project/system_kinds.h"
@@ -40,6 +41,10 @@ void FillContext::repair(const model::NumberField<model::ProjectRec>& field, dou
 
 bool FillContext::analyses(model::SystemType type) const {
   return model::compared(model.ProjectRec, type) && kept_out(type) == nullptr;
+}
+
+bool FillContext::stands_in(model::SystemType type) const {
+  return std::ranges::find(stand_in_systems, type) != stand_in_systems.end();
 }
 
 model::ProjectRec analysed_project(const model::ProjectRec& rec,

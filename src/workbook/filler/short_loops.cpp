@@ -30,8 +30,10 @@ std::vector<ShortLoop> doubtful_loops(const FillContext& ctx, const FillOutcome&
   std::vector<ShortLoop> doubtful;
   for (const SummarySheet& summary : kSummarySheets) {
     const model::GeoRecordBlock* block = model::system_kind(summary.system).geo;
+    // A system written from a record it does not name is told by that record: no length helps.
     if (block == nullptr || !ctx.analyses(summary.system) || block->auto_size.get(rec) != 0 ||
-        !sized_by_length(book, summary) || outcome.concerning(summary.system).usable())
+        ctx.stands_in(summary.system) || !sized_by_length(book, summary) ||
+        outcome.concerning(summary.system).usable())
       continue;
     doubtful.push_back({summary.system, block->bore.get(rec), 0});
   }

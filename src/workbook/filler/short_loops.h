@@ -24,7 +24,7 @@ struct ShortLoop {
 };
 
 // The compared ground-source systems on a closed loop of a given length whose results in
-// `outcome` are of no use, each with the length given.
+// `outcome` are of no use, each with the length given; none written from a stand-in record.
 [[nodiscard]] std::vector<ShortLoop> doubtful_loops(const FillContext& ctx,
                                                     const FillOutcome& outcome);
 

@@ -1,6 +1,5 @@
 #include "workbook/filler/summary_results.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/project/system_kinds.h"
@@ -82,8 +81,7 @@ SummaryReadBack read_summary_results(FillContext& ctx) {
   for (const SummaryResultCell& r : kResultCells) {
     // Hidden channel: the results go into the project, and out with its next save; none of a
     // system the fill kept out or wrote from a record it does not name, whose figures are no one's.
-    if (ctx.kept_out(r.system) != nullptr ||
-        std::ranges::find(ctx.stand_in_systems, r.system) != ctx.stand_in_systems.end()) {
+    if (ctx.kept_out(r.system) != nullptr || ctx.stands_in(r.system)) {
       ctx.model.ProjectRec.*r.field = model::Currency{};
       continue;
     }

@@ -69,9 +69,7 @@ std::vector<model::StoredFigure> unusable_systems(const FillContext& ctx,
   bool others_stand = false;
   for (const model::SystemKind& kind : model::kSystemKinds) {
     // A system written from a record it does not name is told by that record.
-    if (!ctx.analyses(kind.type) ||
-        std::ranges::find(ctx.stand_in_systems, kind.type) != ctx.stand_in_systems.end())
-      continue;
+    if (!ctx.analyses(kind.type) || ctx.stands_in(kind.type)) continue;
     Reason reason = reason_of(kind.type, outcome, short_loops, display);
     if (reason.found.empty()) {
       others_stand = true;
