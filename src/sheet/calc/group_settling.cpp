@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <functional>
 #include <numeric>
 
 namespace pellavan::sheet {
@@ -159,6 +160,15 @@ void GroupSettling::take_share(Item& item, int pass, double largest) const {
   // moment only may still settle by themselves.
   share.steady = turn ? share.steady + 1 : 0;
   if (!turn || (share.relax == 1.0 && share.steady < kTurnPasses)) return;
+  // Nor do turns that go one way across all those passes, beyond the spread, as they do on the way
+  // to a change that stops shrinking: 1 / (1 - t) would carry the cells far past any rest state.
+  if (share.relax == 1.0) {
+    const auto& turns = item.turns;
+    const auto [low, high] = std::minmax_element(turns.begin(), turns.end());
+    const bool one_way = std::is_sorted(turns.begin(), turns.end()) ||
+                         std::is_sorted(turns.begin(), turns.end(), std::greater<>());
+    if (one_way && *high - *low > kTurnSpread * (1.0 - *turn)) return;
+  }
   share = Share{.relax = std::max(kLeastRelax, share.relax / (1 - *turn)), .from = largest};
   item.turned = 0;
 }

@@ -31,8 +31,10 @@
 // those a pass reads before computing them) take the share w = 1 / (1 - t) of each pass's change
 // from then on (of the share before, where it had one), never less than kLeastRelax. Passes that
 // shrink fast enough are left to plain passes, and so are those that go on so for fewer than
-// kTurnPasses moving passes in a row before the first share: a share takes another path, which can
-// end at another rest state. A rest state of the shared passes is one of the plain passes, and a
+// kTurnPasses moving passes in a row before the first share, or whose turns over those passes go
+// one way beyond that spread (a crawl whose turn creeps up to 1, on the way to a change that stops
+// shrinking, whose share would throw it far off): a share takes another path, which can end at
+// another rest state. A rest state of the shared passes is one of the plain passes, and a
 // pass still ends the iteration only when no cell's own change, before the share was taken of it,
 // went beyond the limit. A group whose largest change has not fallen to a half within
 // kTurnPasses moving passes of a new share (a swing across a jump of a formula's value, which no
@@ -112,12 +114,12 @@ class GroupSettling {
     bool given_up = false;
   };
   struct Item {
-    std::vector<std::vector<Value>> history;     // values after earlier moving passes, a ring
-    std::size_t next = 0;                        // the ring's slot to write next
-    std::array<double, kStallPasses> changes{};  // largest changes of the last moving passes
-    std::array<double, kTurnPasses> turns{};     // the last ones' turns
-    int counted = 0;                             // moving passes recorded
-    int turned = 0;                              // moving passes recorded since the share changed
+    std::vector<std::vector<Value>> history;          // values after earlier moving passes, a ring
+    std::size_t next = 0;                             // the ring's slot to write next
+    std::array<double, kStallPasses> changes{};       // largest changes of the last moving passes
+    std::array<double, 2 * kTurnPasses - 1> turns{};  // the last ones' turns
+    int counted = 0;                                  // moving passes recorded
+    int turned = 0;  // moving passes recorded since the share changed
     Share share;
     SettledCycle cycle;  // once settled
     std::vector<Value> mean;
